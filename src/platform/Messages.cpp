@@ -1,0 +1,78 @@
+#include "platform/Messages.h"
+
+namespace tarvex {
+namespace {
+
+MsgAnswer firstButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel: return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+    case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+    case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+    }
+    return MsgAnswer::Ok;
+}
+
+MessagePresenter& presenter()
+{
+    // Without a presenter (a tool run without screens) every box takes its first button.
+    static MessagePresenter p = [](const MessageRequest& r) { return firstButton(r.buttons); };
+    return p;
+}
+
+} // namespace
+
+MessagePresenter setMessagePresenter(MessagePresenter p)
+{
+    MessagePresenter old = presenter();
+    presenter() = std::move(p);
+    return old;
+}
+
+MsgAnswer showMessage(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
+{
+    return presenter()(MessageRequest{text, title, buttons, icon});
+}
+
+QString fileFailureText(const QString& path, const QString& action, const QString& reason)
+{
+    QString text = QStringLiteral("Could not %1 the file\n%2").arg(action, path);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    return text;
+}
+
+void reportFileFailure(const QString& path, const QString& action, const QString& reason)
+{
+    showMessage(fileFailureText(path, action, reason), kProductTitle, MsgButtons::Ok, MsgIcon::Critical);
+}
+
+ScriptedMessages::ScriptedMessages()
+{
+    previous_ = setMessagePresenter([this](const MessageRequest& r) {
+        shown_.push_back(r);
+        if (script_.empty())
+            return firstButton(r.buttons);
+        const MsgAnswer a = script_.front();
+        script_.pop_front();
+        return a;
+    });
+}
+
+ScriptedMessages::~ScriptedMessages()
+{
+    setMessagePresenter(std::move(previous_));
+}
+
+QStringList ScriptedMessages::texts() const
+{
+    QStringList out;
+    for (const auto& r : shown_)
+        out << r.text;
+    return out;
+}
+
+} // namespace tarvex

@@ -1,0 +1,62 @@
+#pragma once
+// Message boxes: one call shows a box with its exact title, text, buttons and icon and returns the
+// answer. The windowed program installs a presenter that shows a real box; tests install a scripted
+// answerer, so every modal flow runs headless and every message can be asserted.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace tarvex {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgIcon { None, Information, Warning, Critical, Question };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+// The title a box shows when the program gives none.
+inline const QString kDefaultMessageTitle = QStringLiteral("TarvexV2002");
+// The title most of the program's own messages carry.
+inline const QString kProductTitle = QStringLiteral("Tarvex for Horses");
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+};
+
+using MessagePresenter = std::function<MsgAnswer(const MessageRequest&)>;
+
+// Installs the presenter; returns the one it replaces.
+MessagePresenter setMessagePresenter(MessagePresenter presenter);
+
+MsgAnswer showMessage(const QString& text, const QString& title = kDefaultMessageTitle,
+                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+
+// The message for a file that could not be created, opened, read or written.
+QString fileFailureText(const QString& path, const QString& action, const QString& reason);
+void reportFileFailure(const QString& path, const QString& action, const QString& reason);
+
+// Records every message and answers from a script (the first button when the script is empty).
+// Installs itself for its lifetime and puts the previous presenter back when destroyed.
+class ScriptedMessages {
+public:
+    ScriptedMessages();
+    ~ScriptedMessages();
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    void answer(MsgAnswer a) { script_.push_back(a); }
+    const std::vector<MessageRequest>& shown() const { return shown_; }
+    QStringList texts() const;
+    QString lastText() const { return shown_.empty() ? QString() : shown_.back().text; }
+    void clear() { shown_.clear(); }
+
+private:
+    std::deque<MsgAnswer> script_;
+    std::vector<MessageRequest> shown_;
+    MessagePresenter previous_;
+};
+
+} // namespace tarvex

@@ -1,0 +1,76 @@
+#include "platform/ui/WidgetPresenters.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace tarvex {
+namespace {
+
+MsgAnswer showBox(const MessageRequest& r)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(r.title);
+    box.setText(r.text);
+    switch (r.icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape = QMessageBox::NoButton;
+    switch (r.buttons) {
+    case MsgButtons::Ok: buttons = QMessageBox::Ok; escape = QMessageBox::Ok; break;
+    case MsgButtons::OkCancel: buttons = QMessageBox::Ok | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
+    case MsgButtons::YesNo: buttons = QMessageBox::Yes | QMessageBox::No; escape = QMessageBox::No; break;
+    case MsgButtons::YesNoCancel: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
+    case MsgButtons::RetryCancel: buttons = QMessageBox::Retry | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
+    case MsgButtons::AbortRetryIgnore: buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; escape = QMessageBox::Ignore; break;
+    }
+    box.setStandardButtons(buttons);
+    box.setEscapeButton(escape);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Retry: return MsgAnswer::Retry;
+    case QMessageBox::Abort: return MsgAnswer::Abort;
+    case QMessageBox::Ignore: return MsgAnswer::Ignore;
+    default: return MsgAnswer::Cancel;
+    }
+}
+
+std::optional<QString> openFile(const OpenFileRequest& r)
+{
+    // "Description(*.ext)|*.ext" becomes Qt's "Description (*.ext)".
+    QString filter = r.filter.section(u'|', 0, 0);
+    const QString pattern = r.filter.section(u'|', 1, 1);
+    if (!pattern.isEmpty() && !filter.contains(pattern))
+        filter += QStringLiteral(" (%1)").arg(pattern);
+    QFileDialog dialog(QApplication::activeWindow(), r.title, r.folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, qEnvironmentVariableIsSet("TARVEX_QT_DIALOGS"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (!QFileInfo(chosen).isFile())
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace
+
+void installWidgetPresenters()
+{
+    setMessagePresenter(showBox);
+    setOpenFilePresenter(openFile);
+}
+
+} // namespace tarvex

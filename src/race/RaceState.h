@@ -1,0 +1,41 @@
+#pragma once
+// The race subsystem's part of the program's shared state: the current race's files, its details,
+// the field and the rated list. The window controller owns one of these (inside the program's state
+// object) and passes it by reference to the screens and the logic that need it.
+#include "race/EntryRecord.h"
+#include "race/HorseRecord.h"
+#include "race/RaceHeader.h"
+
+#include <QString>
+#include <vector>
+
+namespace tarvex {
+
+struct RaceState {
+    QString appfolder;      // application folder, ending in "/"
+    QString racefile;       // the file through which the race was chosen; "" = none yet
+    QString racebase;       // racefile less its last three characters (keeps the ".")
+    double horsecount = 0;  // horse form file length / 383, unrounded
+    double acceptorcount = 0;
+    bool metric = true;
+    bool newrace = false;
+    QString resultfile;     // the results subsystem's current results file; "" = look it up afresh
+
+    HorseRecord thishorse;
+    RaceHeader thisrace;
+
+    // The field: one element per runner slot (slot = TAB number), addressed 1-based by entry().
+    std::vector<EntryRecord> entries;
+    // The rated list: the runners of status 0 or 9.
+    std::vector<EntryRecord> rated;
+
+    EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
+    const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
+    int slotCount() const { return static_cast<int>(entries.size()); }
+
+    bool raceFileChosen() const { return !racefile.isEmpty(); }
+    // racefile and racebase together.
+    void chooseRaceFile(const QString& path);
+};
+
+} // namespace tarvex

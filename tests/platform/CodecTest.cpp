@@ -1,0 +1,115 @@
+#include "platform/Cp1252.h"
+#include "platform/Currency.h"
+#include "platform/RaceDates.h"
+#include "platform/RecordCodec.h"
+#include "platform/ShellSort.h"
+#include "platform/TextNumber.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+TEST(Currency, RoundsHalfToEvenAtFourDecimals)
+{
+    struct Case { double in; std::int64_t raw; };
+    const Case cases[] = {{12.5, 125000}, {0.00005, 0}, {0.00015, 2}, {-0.00015, -2},
+                          {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
+    EXPECT_EQ(roundHalfEven(2.5), 2.0);
+    EXPECT_EQ(roundHalfEven(3.5), 4.0);
+    EXPECT_EQ(roundHalfEven(-0.5), -0.0);
+    std::int16_t v = 0;
+    EXPECT_TRUE(toInt16(32767.4, v));
+    EXPECT_EQ(v, 32767);
+    EXPECT_FALSE(toInt16(32767.5 + 1, v));
+    EXPECT_FALSE(toInt16(-40000, v));
+}
+
+TEST(RecordCodec, LittleEndianFieldsAndPaddedText)
+{
+    RecordWriter w(24);
+    w.int16(0, -2);
+    w.int32(2, 0x01020304);
+    w.currency(6, Currency::fromDouble(12.5));
+    w.text(14, 6, QStringLiteral("ABCDEFGH"));
+    w.text(20, 4, QStringLiteral("x"));
+    const QByteArray b = w.bytes();
+    ASSERT_EQ(b.size(), 24);
+    EXPECT_EQ(QByteArray(b.constData(), 2), QByteArray("\xFE\xFF", 2));
+    EXPECT_EQ(b.mid(2, 4), QByteArray("\x04\x03\x02\x01", 4));
+    EXPECT_EQ(b.mid(6, 8), QByteArray("\x48\xE8\x01\x00\x00\x00\x00\x00", 8)); // 125000
+    EXPECT_EQ(b.mid(14, 6), QByteArray("ABCDEF"));
+    EXPECT_EQ(b.mid(20, 4), QByteArray("x   "));
+
+    const RecordReader r(b, 24);
+    EXPECT_EQ(r.int16(0), -2);
+    EXPECT_EQ(r.int32(2), 0x01020304);
+    EXPECT_EQ(r.currency(6), Currency::fromDouble(12.5));
+    EXPECT_EQ(r.text(20, 4), QStringLiteral("x   "));
+    // A short buffer reads as zero-filled.
+    EXPECT_EQ(RecordReader(QByteArray("\x01", 1), 4).int16(0), 1);
+    EXPECT_EQ(RecordReader(QByteArray("\x01", 1), 4).int16(2), 0);
+}
+
+TEST(Cp1252, RoundTripsTheCodePageAndMarksOthers)
+{
+    const QString text = QStringLiteral("Caf\u00e9 \u20ac5 \u2013 \u00a3");
+    const QByteArray bytes = toCp1252(text);
+    EXPECT_EQ(bytes, QByteArray("Caf\xE9 \x80" "5 \x96 \xA3"));
+    EXPECT_EQ(fromCp1252(bytes), text);
+    EXPECT_EQ(toCp1252(QStringLiteral("\u4e2d")), QByteArray("?"));
+}
+
+TEST(TextNumber, ReadsTheLeadingNumber)
+{
+    struct Case { const char* text; double value; };
+    const Case cases[] = {{"1200m", 1200}, {"7_S", 7}, {"  -3.5x", -3.5}, {"", 0}, {"abc", 0},
+                          {"1.2.3", 1.2}, {"+.25", 0.25}, {"  12 3", 12}, {"-", 0}, {".", 0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(numberOfText(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_EQ(leadingDigitsValue(QStringLiteral("7-30")), 7);
+    EXPECT_EQ(leadingDigitsValue(QStringLiteral("-30")), 0);
+}
+
+TEST(RaceDates, TwoDigitYearWindowAndRealDates)
+{
+    EXPECT_EQ(fullYear(0), 2000);
+    EXPECT_EQ(fullYear(90), 2090);
+    EXPECT_EQ(fullYear(91), 1991);
+    EXPECT_EQ(fullYear(99), 1999);
+    EXPECT_EQ(parseRaceDate(QStringLiteral("04_05_02")), QDate(2002, 4, 5));
+    EXPECT_EQ(parseRaceDate(QStringLiteral("12_17_26")), QDate(2026, 12, 17));
+    EXPECT_EQ(parseRaceDate(QStringLiteral("11_01_99")), QDate(1999, 11, 1));
+    EXPECT_FALSE(parseRaceDate(QStringLiteral("02_30_02")));
+    EXPECT_FALSE(parseRaceDate(QStringLiteral("13_01_02")));
+    EXPECT_FALSE(parseRaceDate(QStringLiteral("4_5_02")));
+    EXPECT_FALSE(parseRaceDate(QStringLiteral("04-05-02")));
+    EXPECT_EQ(formatRaceDate(QDate(2002, 4, 5)), QStringLiteral("04_05_02"));
+}
+
+TEST(ShellSort, HighFirstKeepsTiesInExchangeOrder)
+{
+    // Records are (total, tag); sorted high first on total. Gap 2 moves B behind D, gap 1 brings A
+    // ahead of B again, so the tie of A and B ends as A, B.
+    std::vector<std::pair<int, char>> v = {{5, 'A'}, {5, 'B'}, {1, 'C'}, {9, 'D'}, {1, 'E'}};
+    shellSortByKeys<std::pair<int, char>>(v, {{[](const auto& p) { return double(p.first); }, true}});
+    std::string order;
+    for (const auto& p : v)
+        order += p.second;
+    EXPECT_EQ(order, "DABCE");
+}
+
+TEST(ShellSort, PassLimitIsTheLastExchange)
+{
+    // Low first. With a gap base larger than the sort length, only the first elements are sorted.
+    std::vector<int> v = {4, 3, 2, 1, 0, -1};
+    int compares = 0;
+    shellSort(6, 3,
+              [&](int i, int j) { ++compares; return v[size_t(i - 1)] > v[size_t(j - 1)]; },
+              [&](int i, int j) { std::swap(v[size_t(i - 1)], v[size_t(j - 1)]); });
+    EXPECT_EQ(v, (std::vector<int>{2, 3, 4, 1, 0, -1}));
+    // gap 3: limit 0, no pass; gap 1: limit 2 -> pass(2 compares, last exchange 2), limit 2 -> pass
+    // (2 compares, last 1), limit 1 -> pass (1 compare, none).
+    EXPECT_EQ(compares, 5);
+}
