@@ -5,6 +5,7 @@
 #include "race/EntryRecord.h"
 #include "race/HorseRecord.h"
 #include "race/RaceHeader.h"
+#include "race/TimeGraphTables.h"
 
 #include <QString>
 #include <vector>
@@ -28,6 +29,9 @@ struct RaceState {
     std::vector<EntryRecord> entries;
     // The rated list: the runners of status 0 or 9.
     std::vector<EntryRecord> rated;
+
+    // The time-graph tables of the race.
+    TimeGraphTables timegraph;
 
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
