@@ -7,7 +7,10 @@
 #include "race/RaceHeader.h"
 #include "race/TimeGraphTables.h"
 
+#include "platform/Currency.h"
+
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tarvex {
@@ -32,6 +35,28 @@ struct RaceState {
 
     // The time-graph tables of the race.
     TimeGraphTables timegraph;
+
+    // Set by the race details check.
+    QString racedate;       // "MM_DD_YY"
+    QString racedatelong;   // "d-mmmm-yyyy"
+    double raceprize = 0;
+    bool raceok = false;
+    int badfield = -1;
+    bool condfast = false;
+    bool condgood = true;
+    bool conddead = false;
+    bool condslow = false;
+    bool condheavy = false;
+
+    int curentry = 0;       // runner slot being edited or scored
+    int horserecno = 0;     // its record number in the horse form file
+    bool nostartbefore = false; // the one-start flag of the runner about to be scored
+
+    // The race details check of the race screen: checks and saves the details, leaves raceok and
+    // returns it. Filled in by the race screen while it is shown; logic that must pass the check first
+    // (re-rating, the rating run) calls it. Empty when no race screen exists (the details count as ok).
+    std::function<bool()> checkRaceDetails;
+    bool runRaceDetailsCheck() { return checkRaceDetails ? checkRaceDetails() : (raceok = true); }
 
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }

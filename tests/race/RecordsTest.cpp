@@ -102,3 +102,23 @@ TEST(RaceFiles, BaseNameSuffixesResolveWithoutCase)
     EXPECT_EQ(loadStartTime(startTimeFilePath(s)), QStringLiteral("1.23"));
     EXPECT_EQ(loadStartTime(dir.filePath(QStringLiteral("none.TME"))), QString());
 }
+
+#include "race/Barriers.h"
+#include "race/RaceCodes.h"
+
+TEST(Barriers, ScratchedRunnersDrawnInsideMoveTheBarrierIn)
+{
+    // Slots in an order unlike their barriers: drawn 6 with 3 and 5 scratched gives 4.
+    std::vector<EntryRecord> field(5);
+    const int drawn[] = {6, 5, 1, 3, 2};
+    for (std::size_t i = 0; i < field.size(); ++i)
+        field[i].DrawnBarrier = static_cast<int16_t>(drawn[i]);
+    field[1].Status = EntryStatus::Scratched; // drawn 5
+    field[3].Status = EntryStatus::Scratched; // drawn 3
+    redoBarriers(field);
+    EXPECT_EQ(field[0].BarrierNow, 4);
+    EXPECT_EQ(field[2].BarrierNow, 1);
+    EXPECT_EQ(field[4].BarrierNow, 2);
+    EXPECT_EQ(barrierAfterScratchings(field, 0), 0);
+    EXPECT_EQ(barrierAfterScratchings(field, 6), 0);
+}

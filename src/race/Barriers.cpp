@@ -1,0 +1,27 @@
+#include "race/Barriers.h"
+
+#include "race/RaceCodes.h"
+
+namespace tarvex {
+
+int barrierAfterScratchings(const std::vector<EntryRecord>& entries, int slot)
+{
+    if (slot < 1 || slot > static_cast<int>(entries.size()))
+        return 0;
+    const int drawn = entries[static_cast<std::size_t>(slot - 1)].DrawnBarrier;
+    int inside = 0;
+    for (const EntryRecord& e : entries) {
+        if (e.Status == EntryStatus::Scratched && e.DrawnBarrier < drawn)
+            ++inside;
+    }
+    return drawn - inside;
+}
+
+void redoBarriers(std::vector<EntryRecord>& entries)
+{
+    for (int slot = 1; slot <= static_cast<int>(entries.size()); ++slot)
+        entries[static_cast<std::size_t>(slot - 1)].BarrierNow =
+            static_cast<std::int16_t>(barrierAfterScratchings(entries, slot));
+}
+
+} // namespace tarvex

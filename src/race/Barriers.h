@@ -1,0 +1,16 @@
+#pragma once
+// Barriers after scratchings: a runner moves in by one for every scratched runner drawn inside it.
+#include "race/EntryRecord.h"
+
+#include <vector>
+
+namespace tarvex {
+
+// The drawn barrier of slot `slot` (1-based) less the number of scratched runners of the field drawn
+// strictly inside it, whatever the order of the slots. 0 for a slot outside the field.
+int barrierAfterScratchings(const std::vector<EntryRecord>& entries, int slot);
+
+// Sets BarrierNow of every runner of the field.
+void redoBarriers(std::vector<EntryRecord>& entries);
+
+} // namespace tarvex
