@@ -15,7 +15,8 @@ bool loadGraphData(RaceState& state)
     TimeGraphTables read;
     QString problem;
     switch (readTimeGraphFile(state.timedatafile, read, problem)) {
-    case TimeGraphFileState::Absent:
+    case TimeGraphFileState::Missing:
+    case TimeGraphFileState::Short:
         showMessage(kManualModeText, kProductTitle, MsgButtons::Ok, MsgIcon::Information);
         return false;
     case TimeGraphFileState::Unreadable:

@@ -131,8 +131,10 @@ TimeGraphFileState readTimeGraphFile(const QString& path, TimeGraphTables& table
 {
     const QString name = resolveFileName(path);
     const qint64 size = fileSize(name);
+    if (size < 0)
+        return TimeGraphFileState::Missing;
     if (size < kTimeGraphMinimumBytes)
-        return TimeGraphFileState::Absent;
+        return TimeGraphFileState::Short;
     if (size > kTimeGraphMaximumBytes) {
         problem = QStringLiteral("it is larger than a time-graph data file can be");
         return TimeGraphFileState::Unreadable;
@@ -200,7 +202,8 @@ bool loadTimeData(RaceState& state)
     TimeGraphTables read;
     QString problem;
     switch (readTimeGraphFile(state.timedatafile, read, problem)) {
-    case TimeGraphFileState::Absent:
+    case TimeGraphFileState::Missing:
+    case TimeGraphFileState::Short:
         return false;
     case TimeGraphFileState::Unreadable:
         reportUnreadableTimeGraph(state.timedatafile, problem);

@@ -19,7 +19,9 @@
 
 namespace tarvex {
 
-enum class TimeGraphFileState { Read, Absent, Unreadable };
+// Missing and Short both mean the file is absent; they are told apart for the messages of callers that
+// name the two cases differently.
+enum class TimeGraphFileState { Read, Missing, Short, Unreadable };
 
 // The fewest bytes a file must hold to count as present.
 constexpr qint64 kTimeGraphMinimumBytes = 101;
@@ -31,8 +33,8 @@ constexpr qint64 kTimeGraphMaximumBytes = 1024 * 1024;
 // are the file reader's; this reads any text.
 bool parseTimeGraphText(const QByteArray& text, TimeGraphTables& tables, QString& problem);
 
-// Reads the file at `path` (found without regard to letter case) into `tables`; on Absent or
-// Unreadable `tables` is unchanged and, for Unreadable, `problem` says why.
+// Reads the file at `path` (found without regard to letter case) into `tables`; on any other result
+// `tables` is unchanged and, for Unreadable, `problem` says why.
 TimeGraphFileState readTimeGraphFile(const QString& path, TimeGraphTables& tables, QString& problem);
 
 // The message for a refused file (named in it), with the reason readTimeGraphFile gave.

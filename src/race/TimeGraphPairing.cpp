@@ -8,14 +8,18 @@
 
 namespace tarvex {
 
+bool rowHasTab(const QString& tabCell, int tab)
+{
+    return tab > 0 && numberOfText(tabCell) == static_cast<double>(tab);
+}
+
 int timeGraphRowOfTab(const TimeGraphTables& tables, TimeGraphTable table, int tab)
 {
     if (tab <= 0)
         return 0;
     const int n = std::clamp(tables.rowCount, 0, TimeGraphTables::MaxRows);
     for (int r = 1; r <= n; ++r) {
-        const QString& cell = table == TimeGraphTable::Rows ? tables.row(r, 1) : tables.sum(r, 1);
-        if (numberOfText(cell) == static_cast<double>(tab))
+        if (rowHasTab(table == TimeGraphTable::Rows ? tables.row(r, 1) : tables.sum(r, 1), tab))
             return r;
     }
     return 0;
@@ -34,14 +38,9 @@ int markRunnersRows(TimeGraphTables& tables, const std::vector<EntryRecord>& ent
             continue;
         ++withForm;
         const bool scratched = runner.Status == EntryStatus::Scratched;
-        if (const int r = timeGraphRowOfTab(tables, TimeGraphTable::Rows, runner.TabNumber)) {
-            QString& cell = tables.row(r, 1);
-            cell = scratched ? withScratchMark(cell) : withoutScratchMark(cell);
-        }
-        if (const int r = timeGraphRowOfTab(tables, TimeGraphTable::Summary, runner.TabNumber)) {
-            QString& cell = tables.sum(r, 1);
-            cell = scratched ? withScratchMark(cell) : withoutScratchMark(cell);
-        }
+        auto mark = [scratched](QString& cell) { cell = scratched ? withScratchMark(cell) : withoutScratchMark(cell); };
+        forEachRowOfTab(tables, TimeGraphTable::Rows, runner.TabNumber, mark);
+        forEachRowOfTab(tables, TimeGraphTable::Summary, runner.TabNumber, mark);
     }
     return withForm;
 }

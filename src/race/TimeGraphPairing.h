@@ -6,6 +6,7 @@
 #include "race/EntryRecord.h"
 #include "race/TimeGraphTables.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvex {
@@ -20,10 +21,29 @@ int timeGraphRowOfTab(const TimeGraphTables& tables, TimeGraphTable table, int t
 // scratching is 13 (first start).
 bool ownsTimeGraphRow(const EntryRecord& runner);
 
+// Calls `apply(cell)` for the TAB cell of every row in use of the table whose TAB number is `tab`
+// (a file may repeat a TAB number; each such row is the runner's).
+template <class Apply>
+void forEachRowOfTab(TimeGraphTables& tables, TimeGraphTable table, int tab, Apply apply);
+
 // Brings the scratched marks of both tables' TAB cells into line with the field: for every runner
-// with form, the TAB cell of its row in each table gets the mark when the runner is scratched (status
-// 12) and loses it otherwise. A runner without a row changes nothing. Returns the number of runners
-// with form. The race screen's data view uses this too, after sorting both tables by TAB number.
+// with form, the TAB cells of its rows in each table get the mark when the runner is scratched
+// (status 12) and lose it otherwise. A runner without a row changes nothing. Returns the number of
+// runners with form. The race screen's data view uses this too, after sorting both tables by TAB.
 int markRunnersRows(TimeGraphTables& tables, const std::vector<EntryRecord>& entries);
+
+// The TAB number of a row's TAB cell matches `tab`.
+bool rowHasTab(const QString& tabCell, int tab);
+
+template <class Apply>
+void forEachRowOfTab(TimeGraphTables& tables, TimeGraphTable table, int tab, Apply apply)
+{
+    const int n = std::clamp(tables.rowCount, 0, TimeGraphTables::MaxRows);
+    for (int r = 1; r <= n; ++r) {
+        QString& cell = table == TimeGraphTable::Rows ? tables.row(r, 1) : tables.sum(r, 1);
+        if (rowHasTab(cell, tab))
+            apply(cell);
+    }
+}
 
 } // namespace tarvex

@@ -67,14 +67,9 @@ void markScratched(RaceState& state)
     const int lastSlot = records > 0 ? static_cast<int>(std::min<double>(records, state.slotCount())) : 0;
     for (int i = 1; i <= lastSlot; ++i) {
         const EntryRecord& runner = state.entry(i);
-        const int r = timeGraphRowOfTab(state.timegraph, TimeGraphTable::Summary, runner.TabNumber);
-        if (r == 0)
-            continue;
-        QString& cell = state.timegraph.sum(r, 1);
-        if (runner.Status == EntryStatus::Scratched || runner.Status == EntryStatus::FirstStart)
-            cell = withScratchMark(cell);
-        else
-            cell = withoutScratchMark(cell);
+        const bool marked = runner.Status == EntryStatus::Scratched || runner.Status == EntryStatus::FirstStart;
+        forEachRowOfTab(state.timegraph, TimeGraphTable::Summary, runner.TabNumber,
+                        [marked](QString& cell) { cell = marked ? withScratchMark(cell) : withoutScratchMark(cell); });
     }
 }
 

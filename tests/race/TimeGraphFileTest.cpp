@@ -174,6 +174,9 @@ TEST(LoadTimeData, FilesOf100BytesOrLessOrMissingAreAbsentAndLeftAlone)
         EXPECT_FALSE(QFile::exists(race.twz())) << "reading must not create the file";
         EXPECT_TRUE(race.untouched());
         EXPECT_EQ(race.state.timedatafile, race.twz());
+        TimeGraphTables t;
+        QString problem;
+        EXPECT_EQ(readTimeGraphFile(race.twz(), t, problem), TimeGraphFileState::Missing);
     }
     {
         RaceFolder race;
@@ -185,6 +188,9 @@ TEST(LoadTimeData, FilesOf100BytesOrLessOrMissingAreAbsentAndLeftAlone)
         EXPECT_EQ(fixtures::readBytes(race.twz()), bytes) << "reading must not delete or change the file";
         EXPECT_TRUE(race.untouched());
         EXPECT_TRUE(messages.shown().empty());
+        TimeGraphTables t;
+        QString problem;
+        EXPECT_EQ(readTimeGraphFile(race.twz(), t, problem), TimeGraphFileState::Short);
     }
     {
         RaceFolder race;
