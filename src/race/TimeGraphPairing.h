@@ -21,6 +21,9 @@ int timeGraphRowOfTab(const TimeGraphTables& tables, TimeGraphTable table, int t
 // scratching is 13 (first start).
 bool ownsTimeGraphRow(const EntryRecord& runner);
 
+// The number a TAB cell begins with is `tab`, a TAB number (above 0).
+bool rowHasTab(const QString& tabCell, int tab);
+
 // Calls `apply(cell)` for the TAB cell of every row in use of the table whose TAB number is `tab`
 // (a file may repeat a TAB number; each such row is the runner's).
 template <class Apply>
@@ -31,9 +34,6 @@ void forEachRowOfTab(TimeGraphTables& tables, TimeGraphTable table, int tab, App
 // (status 12) and lose it otherwise. A runner without a row changes nothing. Returns the number of
 // runners with form. The race screen's data view uses this too, after sorting both tables by TAB.
 int markRunnersRows(TimeGraphTables& tables, const std::vector<EntryRecord>& entries);
-
-// The TAB number of a row's TAB cell matches `tab`.
-bool rowHasTab(const QString& tabCell, int tab);
 
 template <class Apply>
 void forEachRowOfTab(TimeGraphTables& tables, TimeGraphTable table, int tab, Apply apply)

@@ -325,6 +325,27 @@ TEST(LoadTimeData, PairsRunnersWithRowsByTabNumber)
     EXPECT_EQ(timeGraphRowOfTab(t, TimeGraphTable::Rows, 0), 0);
 }
 
+TEST(TimeGraphPairing, EveryRowOfARepeatedTabIsTheRunners)
+{
+    TimeGraphTables t;
+    t.rowCount = 3;
+    const QString tabs[] = {QStringLiteral("3"), QStringLiteral("1_S"), QStringLiteral("3")};
+    for (int r = 1; r <= 3; ++r) {
+        t.row(r, 1) = tabs[r - 1];
+        t.sum(r, 1) = tabs[3 - r];
+    }
+    std::vector<EntryRecord> field(3);
+    for (int i = 0; i < 3; ++i)
+        field[static_cast<std::size_t>(i)].TabNumber = static_cast<std::int16_t>(i + 1);
+    field[2].Status = EntryStatus::Scratched;
+    EXPECT_EQ(markRunnersRows(t, field), 3);
+    for (int r = 1; r <= 3; ++r) {
+        const QString expected = r == 2 ? QStringLiteral("1") : QStringLiteral("3_S");
+        EXPECT_EQ(t.row(r, 1), expected);
+        EXPECT_EQ(t.sum(r, 1), expected);
+    }
+}
+
 TEST(LoadTimeData, DemoMeetingRacesCarryPlausibleData)
 {
     QTemporaryDir dir;
