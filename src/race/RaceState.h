@@ -58,6 +58,12 @@ struct RaceState {
     std::function<bool()> checkRaceDetails;
     bool runRaceDetailsCheck() { return checkRaceDetails ? checkRaceDetails() : (raceok = true); }
 
+    // Recolours the race screen's runner labels and writes every runner's status back to the horse
+    // form file. Filled in by the race screen; logic that changes the rated list after a saved form
+    // calls it. Empty when no race screen exists (nothing to do).
+    std::function<void()> showLaneStatus;
+    void runShowLaneStatus() { if (showLaneStatus) showLaneStatus(); }
+
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
     int slotCount() const { return static_cast<int>(entries.size()); }
