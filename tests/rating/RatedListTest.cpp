@@ -48,6 +48,7 @@ TEST_F(RatedListTest, RebuildKeepsRecordOrderAndReplacesTheOldList)
     ASSERT_TRUE(rerateall(race, rating));
     EXPECT_EQ(tabsOf(race.rated), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(rating.ratedadded, 10);
+    EXPECT_EQ(ratedcount(race), 10);
     EXPECT_EQ(race.horsecount, 12.0);
     // The work values are those of the last runner scored.
     EXPECT_EQ(race.curentry, 10);
