@@ -45,10 +45,11 @@ ScriptedDialogs::ScriptedDialogs()
 {
     previousOpen_ = setOpenFilePresenter([this](const OpenFileRequest& r) {
         opens_.push_back(r);
-        if (files_.empty())
-            return std::optional<QString>();
-        auto f = files_.front();
-        files_.pop_front();
+        std::optional<QString> f;
+        if (!files_.empty()) {
+            f = std::move(files_.front());
+            files_.pop_front();
+        }
         return f;
     });
     previousHelp_ = setHelpPresenter([this](const QString& file, int context) { helps_.emplace_back(file, context); });

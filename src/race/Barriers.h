@@ -10,6 +10,10 @@ namespace tarvex {
 // strictly inside it, whatever the order of the slots. 0 for a slot outside the field.
 int barrierAfterScratchings(const std::vector<EntryRecord>& entries, int slot);
 
+// A drawn barrier less the number of scratched runners of the field drawn strictly inside it (a
+// scratched runner without a barrier, 0 or less, moves nobody).
+int barrierAfterScratchingsFrom(const std::vector<EntryRecord>& entries, int drawnBarrier);
+
 // Sets BarrierNow of every runner of the field.
 void redoBarriers(std::vector<EntryRecord>& entries);
 

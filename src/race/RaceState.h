@@ -69,6 +69,11 @@ struct RaceState {
     // without it the texts are those of the race details record as loaded.
     std::function<RaceDetailTexts()> raceDetailTexts;
     RaceDetailTexts raceDetails() const { return raceDetailTexts ? raceDetailTexts() : raceDetailTextsOf(thisrace, metric); }
+    // Recolours the race screen's runner labels and writes every runner's status back to the horse
+    // form file. Filled in by the race screen; logic that changes the rated list after a saved form
+    // calls it. Empty when no race screen exists (nothing to do).
+    std::function<void()> showLaneStatus;
+    void runShowLaneStatus() { if (showLaneStatus) showLaneStatus(); }
 
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
