@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +21,16 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAccessibleName(stripAccessKey(caption));
+    b->setFont(sansFont(8.25));
+    // The captions fill the narrow buttons as they were designed to.
+    b->setStyleSheet(QStringLiteral("QPushButton { padding-left: 1px; padding-right: 1px; }"));
     placeTwips(b, left, top, width, height);
+    // A caption wider than its button gets a slightly smaller font rather than being cut.
+    QFont f = b->font();
+    while (QFontMetrics(f).horizontalAdvance(stripAccessKey(caption)) > b->width() - 6 && f.pointSizeF() > 6.0) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        b->setFont(f);
+    }
     return b;
 }
 
@@ -34,6 +44,7 @@ AboutBox::AboutBox(std::function<void()> endProgram, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPixels(5655), twipsToPixels(3630));
     setBackgroundColor(this, QColor(255, 255, 0));
+    setFont(sansFont(8.25));
     setWindowTitle(QStringLiteral("About Tarvex for Horses version: %1 Rev %2").arg(kVersionMajor).arg(kVersionRevision));
 
     const QColor green(0, 128, 0);
@@ -51,7 +62,6 @@ AboutBox::AboutBox(std::function<void()> endProgram, QWidget* parent)
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDescription->setFont(sansFont(8.25));
     setTextColor(lblDescription, green);
     placeTwips(lblDescription, 240, 840, 4245, 570);
 

@@ -88,6 +88,7 @@ StartScreen::StartScreen(ProgramState& state, StartScreenHooks hooks, QWidget* p
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPixels(7845), twipsToPixels(5325));
     setBackgroundColor(this, QColor(0, 128, 0));
+    setFont(sansFont(8.25));
     setWindowTitle(QStringLiteral("Welcome to Tarvex version: %1").arg(kVersionMajor));
 
     buildScreen();

@@ -85,7 +85,7 @@ void WindowController::showStartScreen(bool modal)
     if (modal)
         runModal(*screen); // the screen may be gone afterwards: it is not touched again here
     else
-        screen->show();
+        showInFront(screen);
 }
 
 void WindowController::openRaceScreen(bool modal)
@@ -110,7 +110,7 @@ void WindowController::openRaceScreen(bool modal)
     if (modal)
         runModal(*screen); // returns when the race screen has closed (Exit or its close box)
     else
-        screen->show();
+        showInFront(screen);
 }
 
 void WindowController::exitRaceScreen()
@@ -123,7 +123,7 @@ void WindowController::exitRaceScreen()
         race_ = nullptr;
         retire(race);
     }
-    start->show();
+    showInFront(start);
 }
 
 void WindowController::raceScreenClosed(QDialog* screen)
@@ -134,6 +134,14 @@ void WindowController::raceScreenClosed(QDialog* screen)
     race_ = nullptr;
     retire(screen);
     endProgram();
+}
+
+void WindowController::showInFront(QDialog* screen)
+{
+    // The screen that replaces another takes its place in front, with the keyboard.
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
 }
 
 void WindowController::retire(QDialog* screen)

@@ -52,6 +52,7 @@ public:
 
 private:
     StartScreen* loadStartScreen(); // made but not shown; replaces any earlier one
+    static void showInFront(QDialog* screen);
     void retire(QDialog* screen);
     void raceScreenClosed(QDialog* screen);
 
