@@ -43,14 +43,16 @@ void showHelp(const QString& helpFile, int context)
 
 ScriptedDialogs::ScriptedDialogs()
 {
-    previousOpen_ = setOpenFilePresenter([this](const OpenFileRequest& r) {
+    previousOpen_ = setOpenFilePresenter([this](const OpenFileRequest& r) -> std::optional<QString> {
         opens_.push_back(r);
-        std::optional<QString> f;
-        if (!files_.empty()) {
-            f = std::move(files_.front());
-            files_.pop_front();
+        if (files_.empty() || !files_.front().has_value()) {
+            if (!files_.empty())
+                files_.pop_front();
+            return std::nullopt;
         }
-        return f;
+        const QString chosen = *files_.front();
+        files_.pop_front();
+        return chosen;
     });
     previousHelp_ = setHelpPresenter([this](const QString& file, int context) { helps_.emplace_back(file, context); });
 }
