@@ -11,7 +11,7 @@ int barrierAfterScratchings(const std::vector<EntryRecord>& entries, int slot)
     const int drawn = entries[static_cast<std::size_t>(slot - 1)].DrawnBarrier;
     int inside = 0;
     for (const EntryRecord& e : entries) {
-        if (e.Status == EntryStatus::Scratched && e.DrawnBarrier < drawn)
+        if (e.Status == EntryStatus::Scratched && e.DrawnBarrier > 0 && e.DrawnBarrier < drawn)
             ++inside;
     }
     return drawn - inside;
