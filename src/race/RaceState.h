@@ -4,6 +4,7 @@
 // object) and passes it by reference to the screens and the logic that need it.
 #include "race/EntryRecord.h"
 #include "race/HorseRecord.h"
+#include "race/RaceDetailTexts.h"
 #include "race/RaceHeader.h"
 #include "race/TimeGraphTables.h"
 
@@ -35,6 +36,12 @@ struct RaceState {
 
     // The time-graph tables of the race.
     TimeGraphTables timegraph;
+    QString timedatafile;        // the race's time-graph data file, as each reader last named it
+    int timedrunners = 0;        // set by loadTimeData: the runners with form it paired with rows
+                                 // (the run graph divides rungraphaverage by it)
+    double rungraphaverage = 0;  // set by loadTimeData: its copy of the field time total, for the run graph
+    bool scratchedrows = false;  // set by checkScratchings: a summary row in use carries the "_S" mark
+    QString graphcaption;        // the graph screen's caption as loadGraphData last set it
 
     // Set by the race details check.
     QString racedate;       // "MM_DD_YY"
@@ -64,6 +71,11 @@ struct RaceState {
     // (re-rating, the rating run) calls it. Empty when no race screen exists (the details count as ok).
     std::function<bool()> checkRaceDetails;
     bool runRaceDetailsCheck() { return checkRaceDetails ? checkRaceDetails() : (raceok = true); }
+
+    // The texts of the race screen's detail boxes. Filled in by the race screen while it is shown;
+    // without it the texts are those of the race details record as loaded.
+    std::function<RaceDetailTexts()> raceDetailTexts;
+    RaceDetailTexts raceDetails() const { return raceDetailTexts ? raceDetailTexts() : raceDetailTextsOf(thisrace, metric); }
 
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
