@@ -6,7 +6,9 @@
 #include "race/Barriers.h"
 #include "race/LaneStatus.h"
 #include "race/RaceCodes.h"
+#include "race/RaceDetailTexts.h"
 #include "race/RaceFiles.h"
+#include "race/TimeGraphFile.h"
 
 #include <QDate>
 #include <QFile>
@@ -28,22 +30,6 @@ QString raceDateOrToday(const RaceHeader& header)
     return date.isEmpty() ? formatRaceDate(QDate::currentDate()) : date;
 }
 
-// A money value as the program writes it into a box: up to four decimals, no trailing zeros.
-QString currencyText(Currency value)
-{
-    const std::int64_t raw = value.raw();
-    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-    QString text = (raw < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000);
-    const std::uint64_t fraction = magnitude % 10000;
-    if (fraction != 0) {
-        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.' + digits;
-    }
-    return text;
-}
-
 // Record 1 of the race details file. A missing or empty file gives blank details, which the race
 // details check fills in; a file too short for its record is refused.
 std::optional<RaceHeader> readDetails(const QString& base)
@@ -61,23 +47,15 @@ std::optional<RaceHeader> readDetails(const QString& base)
     return readRaceHeader(path);
 }
 
-void showLength(RaceDisplay& d, const RaceState& s)
+// The texts of the length, prize and venue boxes, as every screen shows a loaded race's details.
+void showDetails(RaceDisplay& d, const RaceState& s)
 {
-    if (s.metric) {
-        d.length = QString::number(s.thisrace.RaceLength) + QStringLiteral(" m");
-        d.lengthToolTip = QStringLiteral("Race length in metres");
-    } else {
-        d.length = QString::number(s.thisrace.RaceLength) + QStringLiteral(" y");
-        d.lengthToolTip = QStringLiteral("Race length in yards ( 1760 yards to the mile or 8 furlongs)");
-    }
-}
-
-// Reads the time-graph data of a race prepared elsewhere into the time-graph tables and the field;
-// false when the race has no time-graph data file.
-bool loadPreparedTimeData(RaceState& state)
-{
-    const QString path = timeGraphFilePath(state);
-    return fileSize(path) >= 101;
+    const RaceDetailTexts texts = raceDetailTextsOf(s.thisrace, s.metric);
+    d.length = texts.raceLength;
+    d.lengthToolTip = s.metric ? QStringLiteral("Race length in metres")
+                               : QStringLiteral("Race length in yards ( 1760 yards to the mile or 8 furlongs)");
+    d.prize = texts.prize;
+    d.venue = texts.venue;
 }
 
 } // namespace
@@ -223,10 +201,8 @@ std::optional<RaceDisplay> RaceLoader::loadSavedRace(const QString& racefile)
     d.raceNumberLocked = true;
     if (s.thisrace.RaceNumber >= 1 && s.thisrace.RaceNumber <= 10)
         d.scrollPosition = s.thisrace.RaceNumber - 1;
-    showLength(d, s);
+    showDetails(d, s);
     s.raceprize = s.thisrace.Prize.toDouble();
-    d.prize = currencyText(s.thisrace.Prize);
-    d.venue = s.thisrace.Venue.trimmed();
     d.venueLocked = !d.venue.isEmpty();
     d.date = raceDateOrToday(s.thisrace);
     if (s.thisrace.Condition < 0 || s.thisrace.Condition > 4)
@@ -234,8 +210,9 @@ std::optional<RaceDisplay> RaceLoader::loadSavedRace(const QString& racefile)
     d.condition = s.thisrace.Condition;
     s.setCondition(d.condition);
 
+    // A race prepared elsewhere brings its time-graph data; without them it has no run graph.
     if (prepared)
-        d.runGraphAvailable = loadPreparedTimeData(s);
+        d.runGraphAvailable = loadTimeData(s);
 
     // Barriers after scratchings: every runner not scratched shows its own.
     redoBarriers(s.entries);
@@ -309,9 +286,7 @@ std::optional<RaceDisplay> RaceLoader::buildNewRace()
     s.racedate = raceDateOrToday(s.thisrace);
     d.date = s.racedate;
     d.condition = 1;
-    d.venue = s.thisrace.Venue.trimmed();
-    d.prize = currencyText(s.thisrace.Prize);
-    showLength(d, s);
+    showDetails(d, s);
     s.newrace = false;
     return d;
 }

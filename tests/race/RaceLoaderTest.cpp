@@ -251,3 +251,36 @@ TEST_F(RaceLoaderTest, NewRaceOutsideOneToTwentyFourAcceptorsIsRefused)
     }
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("X 04_05_02 R_1.TVX"))));
 }
+
+TEST_F(RaceLoaderTest, APreparedRaceReadsItsTimeGraphDataByTab)
+{
+    auto race = eightRunners().withTimeGraph();
+    // The file's rows stand in reverse TAB order: each runner still gets its own row.
+    TimeGraphTables reversed = *race.timeGraph;
+    for (int r = 1; r <= reversed.rowCount; ++r) {
+        reversed.rows[static_cast<std::size_t>(r - 1)] = race.timeGraph->rows[static_cast<std::size_t>(reversed.rowCount - r)];
+        reversed.summary[static_cast<std::size_t>(r - 1)] = race.timeGraph->summary[static_cast<std::size_t>(reversed.rowCount - r)];
+    }
+    race.timeGraph = reversed;
+    const auto shown = RaceLoader(state).loadSavedRace(write(race));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->runGraphAvailable);
+    const TimeGraphTables expected = fixtures::timeGraphTables(race.horses);
+    for (int t : {1, 2, 6, 8}) {
+        int row = 0;
+        for (int r = 1; r <= expected.rowCount; ++r)
+            if (expected.row(r, 1).toInt() == t)
+                row = r;
+        ASSERT_GT(row, 0) << t;
+        EXPECT_EQ(state.entry(t).RunTime5, Currency::fromDouble(expected.row(row, 6).toDouble())) << t;
+    }
+    EXPECT_EQ(state.timedrunners, 7); // the first starter has no row
+
+    // Without the file the race has no run graph, and no file is made.
+    RaceState other;
+    const QString file = write(eightRunners(), QStringLiteral("NOGRAPH R_1"));
+    const auto plain = RaceLoader(other).loadSavedRace(file);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->runGraphAvailable);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("NOGRAPH R_1.twz"))));
+}

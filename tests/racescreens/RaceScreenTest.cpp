@@ -1,5 +1,6 @@
 #include "fixtures/RaceFixture.h"
 #include "platform/Dialogs.h"
+#include "platform/HelpTopics.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "race/RaceCodes.h"
@@ -185,6 +186,16 @@ TEST_F(RaceScreenTest, TheRunnerMenuScratchesAndUndoes)
     EXPECT_EQ(screen->selectedLane(), 6);
 }
 
+TEST_F(RaceScreenTest, ARaceWithoutTimeGraphDataHasNoRunGraphItem)
+{
+    const QString withData = townRace(4).withTimeGraph().write(dir.path(), QStringLiteral("TOWN 05_04_02 R_4"));
+    open(withData);
+    EXPECT_TRUE(item(2)->isVisible());
+    EXPECT_EQ(state.timedrunners, 7);
+    open(files[2]);
+    EXPECT_FALSE(item(2)->isVisible());
+}
+
 TEST_F(RaceScreenTest, AFailedWriteKeepsTheScreenAsItWas)
 {
     open(files[2]);
@@ -354,7 +365,12 @@ TEST_F(RaceScreenTest, TheDetailsCheckRunsOnTheBoxes)
     EXPECT_EQ(saved->RaceDate, QStringLiteral("06_01_02"));
     EXPECT_EQ(loadStartTime(state.racebase + QStringLiteral("TME")), QStringLiteral("3.40"));
 
-    // Exit writes the statuses, closes the screen, clears the check and goes back to the start.
+    // Other screens read the boxes' texts while the race screen is open.
+    ASSERT_TRUE(state.raceDetailTexts);
+    EXPECT_EQ(state.raceDetails().raceLength, QStringLiteral("1600"));
+    EXPECT_EQ(state.raceDetails().condition, QStringLiteral("Slow"));
+
+    // Exit writes the statuses, closes the screen, clears the hooks and goes back to the start.
     bool wentBack = false;
     hooks.exitToStart = [&] {
         wentBack = true;
@@ -363,6 +379,7 @@ TEST_F(RaceScreenTest, TheDetailsCheckRunsOnTheBoxes)
     find<QPushButton>(QStringLiteral("racecom_1"))->click();
     EXPECT_TRUE(wentBack);
     EXPECT_FALSE(state.checkRaceDetails);
+    EXPECT_FALSE(state.raceDetailTexts);
 }
 
 TEST_F(RaceScreenTest, TypingIntoTheBoxes)
@@ -411,6 +428,8 @@ TEST_F(RaceScreenTest, HelpAndTheRatingHook)
     ASSERT_EQ(dialogs.helpRequests().size(), 1u);
     EXPECT_EQ(dialogs.helpRequests()[0].first, state.appfolder + QStringLiteral("Tarvex V2002.hlp"));
     EXPECT_EQ(dialogs.helpRequests()[0].second, 900);
+    EXPECT_TRUE(hasHelpTopic(900));
+    EXPECT_TRUE(helpTopic(900).html.contains(QStringLiteral("scroll bar")));
     QPushButton* rating = find<QPushButton>(QStringLiteral("Comother_0"));
     ASSERT_TRUE(rating->isEnabled());
     rating->click();

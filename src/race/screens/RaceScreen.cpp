@@ -12,6 +12,7 @@
 #include "race/RaceLoader.h"
 #include "race/RunnerActions.h"
 #include "race/RunnerMenu.h"
+#include "race/screens/RaceScreenHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,12 +101,13 @@ RaceScreen::RaceScreen(RaceState& state, RaceScreenHooks& hooks, QWidget* parent
     : QDialog(parent), state_(state), hooks_(hooks)
 {
     setObjectName(QStringLiteral("Raceinfo"));
+    registerRaceScreenHelp();
     buildControls();
 }
 
 RaceScreen::~RaceScreen()
 {
-    removeCheckHook();
+    removeStateHooks();
 }
 
 void RaceScreen::buildControls()
@@ -335,7 +337,7 @@ bool RaceScreen::load()
     RaceLoader loader(state_);
     if (!loadall([&] { return loader.loadCurrentRace(); }))
         return false;
-    installCheckHook();
+    installStateHooks();
     return true;
 }
 
@@ -834,34 +836,44 @@ void RaceScreen::showEvent(QShowEvent* event)
             move(s->availableGeometry().center() - rect().center());
     }
     if (!state_.entries.empty())
-        installCheckHook();
+        installStateHooks();
 }
 
 void RaceScreen::closeEvent(QCloseEvent* event)
 {
     // The window's close box closes the race screen without writing anything.
-    removeCheckHook();
+    removeStateHooks();
     QDialog::closeEvent(event);
 }
 
 void RaceScreen::done(int result)
 {
-    removeCheckHook();
+    removeStateHooks();
     QDialog::done(result);
 }
 
-void RaceScreen::installCheckHook()
+void RaceScreen::installStateHooks()
 {
     state_.checkRaceDetails = [this] { return checkraceinfo(); };
-    checkHookInstalled_ = true;
+    state_.raceDetailTexts = [this] {
+        RaceDetailTexts texts;
+        texts.venue = venue_->currentText();
+        texts.raceNumber = raceNumber_->currentText();
+        texts.raceLength = length_->currentText();
+        texts.prize = prize_->currentText();
+        texts.condition = condition_->currentText();
+        return texts;
+    };
+    stateHooksInstalled_ = true;
 }
 
-void RaceScreen::removeCheckHook()
+void RaceScreen::removeStateHooks()
 {
-    if (!checkHookInstalled_)
+    if (!stateHooksInstalled_)
         return;
     state_.checkRaceDetails = nullptr;
-    checkHookInstalled_ = false;
+    state_.raceDetailTexts = nullptr;
+    stateHooksInstalled_ = false;
 }
 
 } // namespace tarvex

@@ -85,8 +85,8 @@ private:
     QString boxText(DetailBox box) const;
     void setBoxText(DetailBox box, const QString& text);
 
-    void installCheckHook();
-    void removeCheckHook();
+    void installStateHooks();
+    void removeStateHooks();
 
     RaceState& state_;
     RaceScreenHooks& hooks_;
@@ -124,7 +124,7 @@ private:
     bool commandsShown_ = false;
     bool runGraphHidden_ = false;
     int scrollPosition_ = 0;
-    bool checkHookInstalled_ = false;
+    bool stateHooksInstalled_ = false;
     bool centred_ = false;
 };
 
