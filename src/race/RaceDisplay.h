@@ -24,7 +24,7 @@ struct RaceDisplay {
     QString raceNumber;
     bool raceNumberLocked = false;
     int scrollPosition = -1;       // the meeting scroll bar's position; -1 leaves it where it is
-    bool scrollVisible = true;     // a new race has no neighbours on the screen
+    bool hideScroll = false;       // a new race has no neighbours on the screen
     QString length;
     QString lengthToolTip;
     QString prize;

@@ -270,7 +270,7 @@ std::optional<RaceDisplay> RaceLoader::buildNewRace()
     s.entries.assign(static_cast<std::size_t>(count), EntryRecord{});
     RaceDisplay d;
     d.newRace = true;
-    d.scrollVisible = false;
+    d.hideScroll = true;
     for (int i = 1; i <= count; ++i) {
         const QString caption = QStringLiteral("Horse number ") + QString::number(i) + QStringLiteral(" .()");
         EntryRecord& e = s.entry(i);

@@ -218,7 +218,7 @@ TEST_F(RaceLoaderTest, NewRaceWritesOnePlaceholderPerAcceptor)
         EXPECT_EQ(state.entry(i).RecordNumber, i);
     }
     EXPECT_TRUE(shown->newRace);
-    EXPECT_FALSE(shown->scrollVisible);
+    EXPECT_TRUE(shown->hideScroll);
     EXPECT_FALSE(shown->commandsEnabled);
     EXPECT_FALSE(shown->venueLocked);
     EXPECT_EQ(shown->prize, QStringLiteral("12500.5"));

@@ -166,6 +166,7 @@ void RaceScreen::buildControls()
     scroll_->setRange(0, 9);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(1);
+    scroll_->setTracking(false); // a dragged thumb moves to another race only when it is let go
     place(scroll_, 1560, 870, 6000, 255);
     nextLabel_ = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Next race."));
     place(nextLabel_, 7680, 870, 1335, 255);
@@ -190,7 +191,7 @@ void RaceScreen::buildControls()
         for (int row = 0; row < 12; ++row) {
             const int index = column * 12 + row;
             QLabel* l = makeLabel(this, QStringLiteral("lanedraw_%1").arg(index), QString());
-            l->setAccessibleName(QStringLiteral("TAB number %1").arg(index + 1));
+            l->setAccessibleDescription(QStringLiteral("TAB number %1").arg(index + 1));
             place(l, left + 360, 1455 + row * 255, 4095, 255);
             setColours(l, 0, kWhite);
             l->setEnabled(false);
@@ -384,9 +385,11 @@ void RaceScreen::applyDisplay(const RaceDisplay& d)
     raceNumber_->setEnabled(!d.raceNumberLocked);
     if (d.scrollPosition >= 0)
         setScrollQuietly(d.scrollPosition);
-    scroll_->setVisible(d.scrollVisible);
-    previousLabel_->setVisible(d.scrollVisible);
-    nextLabel_->setVisible(d.scrollVisible);
+    if (d.hideScroll) {
+        scroll_->hide();
+        previousLabel_->hide();
+        nextLabel_->hide();
+    }
     length_->setEditText(d.length);
     setTip(length_, d.lengthToolTip);
     prize_->setEditText(d.prize);
@@ -399,10 +402,9 @@ void RaceScreen::applyDisplay(const RaceDisplay& d)
     }
     if (d.startTimeLoaded)
         time_->setText(d.startTime);
-    if (!d.runGraphAvailable) {
-        runGraphHidden_ = true;
+    // Once hidden, the run-graph item stays hidden while the screen is open.
+    if (!d.runGraphAvailable)
         menuItems_[2]->setVisible(false);
-    }
     if (d.commandsEnabled)
         commandsShown_ = true;
     updateCommands();

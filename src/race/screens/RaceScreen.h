@@ -122,7 +122,6 @@ private:
     int selectedlane_ = -1;
     bool selectedscratched_ = false;
     bool commandsShown_ = false;
-    bool runGraphHidden_ = false;
     int scrollPosition_ = 0;
     bool stateHooksInstalled_ = false;
     bool centred_ = false;
