@@ -187,7 +187,7 @@ void RaceScreen::buildControls()
         strip->setWordWrap(true);
         strip->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         setTip(strip, stripTips[static_cast<std::size_t>(column)]);
-        place(strip, left, 1455, 300, 12 * 255);
+        place(strip, left, 1455, 240, 12 * 255);
         for (int row = 0; row < 12; ++row) {
             const int index = column * 12 + row;
             QLabel* l = makeLabel(this, QStringLiteral("lanedraw_%1").arg(index), QString());
@@ -207,14 +207,17 @@ void RaceScreen::buildControls()
     place(legend, 120, 4560, 8955, 615);
     rateAll_ = makeButton(legend, QStringLiteral("Command6"), QStringLiteral("&Rate all"));
     setTip(rateAll_, QStringLiteral("Step through all horses from 1 on and show rating form view."));
-    place(rateAll_, 120, 120, 1935, 375);
+    place(rateAll_, 120, 120, 1215, 375);
     const std::array<int, 5> legendStatuses = {EntryStatus::NotRated, EntryStatus::Rated, EntryStatus::JockeyNotRated,
                                                EntryStatus::Scratched, EntryStatus::FirstStart};
-    for (int k = 0; k < 5; ++k) {
-        const int status = legendStatuses[static_cast<std::size_t>(k)];
+    const std::array<int, 5> legendWidths = {1275, 1575, 1515, 1035, 1815};
+    int legendLeft = 1440;
+    for (std::size_t k = 0; k < legendStatuses.size(); ++k) {
+        const int status = legendStatuses[k];
         QLabel* l = makeLabel(legend, QStringLiteral("Legend_%1").arg(k), EntryStatus::legendCaption(status));
         setColours(l, status, kWhite);
-        place(l, 2160 + k * 1335, 180, 1335, 255);
+        place(l, legendLeft, 180, legendWidths[k], 255);
+        legendLeft += legendWidths[k];
     }
 
     rating_ = makeButton(this, QStringLiteral("Comother_0"), QStringLiteral("S&how  rating(s) , search data, print."));
