@@ -55,6 +55,13 @@ struct RaceState {
     bool condslow = false;
     bool condheavy = false;
 
+    // Editing rules of the detail boxes (shared with the horse form editor's boxes): the most
+    // characters the box being typed in may hold, and the flag that makes the first key typed after a
+    // box got the focus empty the box.
+    int maxlen = 0;
+    bool firstkey = false;
+    bool rateallrun = false; // True while the race screen steps through every runner to rate it
+
     int curentry = 0;       // runner slot being edited or scored
     int horserecno = 0;     // its record number in the horse form file
     bool nostartbefore = false; // the one-start flag of the runner about to be scored
@@ -78,6 +85,10 @@ struct RaceState {
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
     int slotCount() const { return static_cast<int>(entries.size()); }
+
+    // The track condition as a list position: exactly one of the five flags True (Good for a
+    // position outside 0..4).
+    void setCondition(int condition);
 
     bool raceFileChosen() const { return !racefile.isEmpty(); }
     // racefile and racebase together.
