@@ -1,9 +1,9 @@
 #include "app/WindowController.h"
 
 #include "app/AboutBox.h"
-#include "app/RaceScreenPlaceholder.h"
 #include "app/StartScreen.h"
 #include "platform/ui/Modal.h"
+#include "race/screens/RaceScreen.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -13,9 +13,13 @@ namespace tarvex {
 WindowController::WindowController(ProgramState& state, QObject* parent)
     : QObject(parent), state_(state), endAction_([] { QCoreApplication::exit(0); })
 {
-    // The race screen shown for a chosen or created race.
-    raceFactory_ = [](ProgramState& s, std::function<void()> exitToStartScreen) -> std::unique_ptr<QDialog> {
-        return std::make_unique<RaceScreenPlaceholder>(s.race.racefile, std::move(exitToStartScreen));
+    // The race screen shown for a chosen or created race; a race it refuses leaves no screen.
+    raceFactory_ = [this](ProgramState& s, std::function<void()> exitToStartScreen) -> std::unique_ptr<QDialog> {
+        raceHooks_.exitToStart = std::move(exitToStartScreen);
+        auto screen = std::make_unique<RaceScreen>(s.race, raceHooks_);
+        if (!screen->load())
+            return nullptr;
+        return screen;
     };
 }
 
@@ -128,8 +132,9 @@ void WindowController::exitRaceScreen()
 
 void WindowController::raceScreenClosed(QDialog* screen)
 {
-    // Only the current race screen closing by itself (its close box) counts: a swap clears race_ first.
-    if (ended_ || screen != race_.data())
+    // Only the current race screen closing by itself (its close box) counts: a swap clears race_ first,
+    // and Exit closes it as accepted before it asks for the start screen.
+    if (ended_ || screen != race_.data() || screen->result() == QDialog::Accepted)
         return;
     race_ = nullptr;
     retire(screen);

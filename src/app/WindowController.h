@@ -4,6 +4,7 @@
 // closes a screen it replaces and deletes it once control has left that screen's handlers.
 #include "app/ProgramState.h"
 #include "app/StartScreen.h"
+#include "race/screens/RaceScreenHooks.h"
 
 #include <QDialog>
 #include <QObject>
@@ -57,6 +58,7 @@ private:
     void raceScreenClosed(QDialog* screen);
 
     ProgramState& state_;
+    RaceScreenHooks raceHooks_; // the race screen's actions, filled in by the controller
     RaceScreenFactory raceFactory_;
     std::function<void()> endAction_;
     bool ended_ = false;

@@ -151,7 +151,7 @@ TEST(WindowController, LoadASavedRaceShowsTheRaceScreenWithoutWaiting)
     ASSERT_NE(race, nullptr);
     EXPECT_EQ(race->objectName(), QStringLiteral("Raceinfo"));
     EXPECT_TRUE(race->isVisible());
-    EXPECT_TRUE(race->windowTitle().contains(raceFile));
+    EXPECT_TRUE(race->windowTitle().startsWith(QStringLiteral("Current race information")));
     EXPECT_EQ(p.controller.startScreen(), nullptr);
     deleteRetiredScreens();
     EXPECT_TRUE(start.isNull());
@@ -190,8 +190,10 @@ TEST(WindowController, CreatedRaceIsShownModallyAndExitGoesBackToTheStartScreen)
             // Shown while the start screen's handler waits; the start screen is already unloaded.
             EXPECT_EQ(p.controller.startScreen(), nullptr);
             EXPECT_FALSE(firstStart->isVisible());
-            EXPECT_TRUE(p.state.race.newrace);
             EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Belmont 04_05_02 R_3.trk"))));
+            // Loading the new race has built its horse form file of placeholders.
+            EXPECT_FALSE(p.state.race.newrace);
+            EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX"))).size(), 383 * 12);
             d.show();
             clickButton(&d, "racecom_1"); // Exit
         }
