@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -398,6 +399,12 @@ TEST(HorseFormScreen, BoxesFollowTheKeyRulesOnScreen)
         // Backspace empties a number box.
         QTest::keyClick(control(d, "Textnumb_6"), Qt::Key_Backspace);
         EXPECT_EQ(textOf(d, "Textnumb_6"), "");
+        // So does text from an input method.
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("ab5"));
+        typeInto(d, "Textnumb_0", QString());
+        QApplication::sendEvent(control(d, "Textnumb_0"), &composed);
+        EXPECT_EQ(textOf(d, "Textnumb_0"), "5");
         // The highlight is dropped when the box is left, and leaving stores the value.
         typeInto(d, "Textnumb_3", QStringLiteral("44"));
         EXPECT_EQ(control(d, "Textnumb_3")->palette().color(QPalette::Base), QColor(0, 0, 128));

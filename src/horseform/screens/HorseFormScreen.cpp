@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -789,6 +790,18 @@ bool HorseFormScreen::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress:
         return boxKeyPress(b, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+        // Text composed by an input method goes through the key rules as typed characters.
+        if (keyFamily(b) == KeyFamily::Free || keyFamily(b) == KeyFamily::RatingList)
+            break;
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (!committed.isEmpty()) {
+            const EditState s = pasteText(b, race_.metric, editState(b), committed);
+            applyEditState(b, s);
+            syncFlags(s);
+        }
+        return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
