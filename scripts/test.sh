@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test offscreen.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test offscreen,
+# then builds the program again with clang and runs the fuzz targets (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,5 +10,12 @@ cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 900
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 900)
+
+# A second build with clang: the whole program with warnings as errors, the sanitizers and libFuzzer's
+# instrumentation, then every fuzz target run from a fixed seed for a bounded number of inputs.
+fuzz_build=build-fuzz
+CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEX_FUZZ=ON \
+  -DTARVEX_TESTS=ON >/dev/null
+cmake --build "$fuzz_build" -j "$(nproc)"
+bash scripts/fuzz.sh "$fuzz_build"

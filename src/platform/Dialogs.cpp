@@ -43,13 +43,16 @@ void showHelp(const QString& helpFile, int context)
 
 ScriptedDialogs::ScriptedDialogs()
 {
-    previousOpen_ = setOpenFilePresenter([this](const OpenFileRequest& r) {
+    previousOpen_ = setOpenFilePresenter([this](const OpenFileRequest& r) -> std::optional<QString> {
         opens_.push_back(r);
-        if (files_.empty())
-            return std::optional<QString>();
-        auto f = files_.front();
+        if (files_.empty() || !files_.front().has_value()) {
+            if (!files_.empty())
+                files_.pop_front();
+            return std::nullopt;
+        }
+        const QString chosen = *files_.front();
         files_.pop_front();
-        return f;
+        return chosen;
     });
     previousHelp_ = setHelpPresenter([this](const QString& file, int context) { helps_.emplace_back(file, context); });
 }

@@ -8,13 +8,17 @@ int barrierAfterScratchings(const std::vector<EntryRecord>& entries, int slot)
 {
     if (slot < 1 || slot > static_cast<int>(entries.size()))
         return 0;
-    const int drawn = entries[static_cast<std::size_t>(slot - 1)].DrawnBarrier;
+    return barrierAfterScratchingsFrom(entries, entries[static_cast<std::size_t>(slot - 1)].DrawnBarrier);
+}
+
+int barrierAfterScratchingsFrom(const std::vector<EntryRecord>& entries, int drawnBarrier)
+{
     int inside = 0;
     for (const EntryRecord& e : entries) {
-        if (e.Status == EntryStatus::Scratched && e.DrawnBarrier < drawn)
+        if (e.Status == EntryStatus::Scratched && e.DrawnBarrier > 0 && e.DrawnBarrier < drawnBarrier)
             ++inside;
     }
-    return drawn - inside;
+    return drawnBarrier - inside;
 }
 
 void redoBarriers(std::vector<EntryRecord>& entries)

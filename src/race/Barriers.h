@@ -7,8 +7,13 @@
 namespace tarvex {
 
 // The drawn barrier of slot `slot` (1-based) less the number of scratched runners of the field drawn
-// strictly inside it, whatever the order of the slots. 0 for a slot outside the field.
+// strictly inside it, whatever the order of the slots; a scratched runner without a barrier (0 or
+// less) moves nobody. 0 for a slot outside the field.
 int barrierAfterScratchings(const std::vector<EntryRecord>& entries, int slot);
+
+// A drawn barrier less the number of scratched runners of the field drawn strictly inside it (a
+// scratched runner without a barrier, 0 or less, moves nobody).
+int barrierAfterScratchingsFrom(const std::vector<EntryRecord>& entries, int drawnBarrier);
 
 // Sets BarrierNow of every runner of the field.
 void redoBarriers(std::vector<EntryRecord>& entries);

@@ -8,4 +8,15 @@ void RaceState::chooseRaceFile(const QString& path)
     racebase = path.left(path.size() - 3);
 }
 
+void RaceState::setCondition(int condition)
+{
+    if (condition < 0 || condition > 4)
+        condition = 1;
+    condfast = condition == 0;
+    condgood = condition == 1;
+    conddead = condition == 2;
+    condslow = condition == 3;
+    condheavy = condition == 4;
+}
+
 } // namespace tarvex

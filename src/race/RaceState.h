@@ -4,6 +4,7 @@
 // object) and passes it by reference to the screens and the logic that need it.
 #include "race/EntryRecord.h"
 #include "race/HorseRecord.h"
+#include "race/RaceDetailTexts.h"
 #include "race/RaceHeader.h"
 #include "race/TimeGraphTables.h"
 
@@ -35,6 +36,12 @@ struct RaceState {
 
     // The time-graph tables of the race.
     TimeGraphTables timegraph;
+    QString timedatafile;        // the race's time-graph data file, as each reader last named it
+    int timedrunners = 0;        // set by loadTimeData: the runners with form it paired with rows
+                                 // (the run graph divides rungraphaverage by it)
+    double rungraphaverage = 0;  // set by loadTimeData: its copy of the field time total, for the run graph
+    bool scratchedrows = false;  // set by checkScratchings: a summary row in use carries the "_S" mark
+    QString graphcaption;        // the graph screen's caption as loadGraphData last set it
 
     // Set by the race details check.
     QString racedate;       // "MM_DD_YY"
@@ -48,6 +55,13 @@ struct RaceState {
     bool condslow = false;
     bool condheavy = false;
 
+    // Editing rules of the detail boxes (shared with the horse form editor's boxes): the most
+    // characters the box being typed in may hold, and the flag that makes the first key typed after a
+    // box got the focus empty the box.
+    int maxlen = 0;
+    bool firstkey = false;
+    bool rateallrun = false; // True while the race screen steps through every runner to rate it
+
     int curentry = 0;       // runner slot being edited or scored
     int horserecno = 0;     // its record number in the horse form file
     bool nostartbefore = false; // the one-start flag of the runner about to be scored
@@ -57,9 +71,6 @@ struct RaceState {
     bool nojockey = false;    // the last Save had no jockey rating chosen (the runner gets status 9)
     bool nolaststart = false; // the editor's Last Start frame is hidden (a horse with no start yet)
     QString lastedited;       // "Last horse edited was ..." line of the last successful save; "" until then
-    // Entry discipline of the boxes being typed in, shared by the race screen's and the editor's boxes.
-    int maxlen = 0;           // character limit of the box being edited
-    bool firstkey = false;    // True until the first key after a box got the focus has been dealt with
 
     // The race details check of the race screen: checks and saves the details, leaves raceok and
     // returns it. Filled in by the race screen while it is shown; logic that must pass the check first
@@ -67,9 +78,23 @@ struct RaceState {
     std::function<bool()> checkRaceDetails;
     bool runRaceDetailsCheck() { return checkRaceDetails ? checkRaceDetails() : (raceok = true); }
 
+    // The texts of the race screen's detail boxes. Filled in by the race screen while it is shown;
+    // without it the texts are those of the race details record as loaded.
+    std::function<RaceDetailTexts()> raceDetailTexts;
+    RaceDetailTexts raceDetails() const { return raceDetailTexts ? raceDetailTexts() : raceDetailTextsOf(thisrace, metric); }
+    // Recolours the race screen's runner labels and writes every runner's status back to the horse
+    // form file. Filled in by the race screen; logic that changes the rated list after a saved form
+    // calls it. Empty when no race screen exists (nothing to do).
+    std::function<void()> showLaneStatus;
+    void runShowLaneStatus() { if (showLaneStatus) showLaneStatus(); }
+
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
     int slotCount() const { return static_cast<int>(entries.size()); }
+
+    // The track condition as a list position: exactly one of the five flags True (Good for a
+    // position outside 0..4).
+    void setCondition(int condition);
 
     bool raceFileChosen() const { return !racefile.isEmpty(); }
     // racefile and racebase together.

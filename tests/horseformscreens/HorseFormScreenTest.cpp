@@ -2,6 +2,7 @@
 // the editor, stored records shown, and the boxes' rules at work on the screen.
 #include "horseform/screens/HorseFormScreen.h"
 #include "platform/Dialogs.h"
+#include "platform/HelpTopics.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/ui/Modal.h"
@@ -253,6 +254,7 @@ TEST(HorseFormScreen, FlagsAfterEveryWayOfLeaving)
             ASSERT_EQ(dialogs.helpRequests().size(), 1u);
             EXPECT_EQ(dialogs.helpRequests()[0].first, r.race.appfolder + "Tarvex V2002.hlp");
             EXPECT_EQ(dialogs.helpRequests()[0].second, 600);
+            EXPECT_TRUE(hasHelpTopic(600));
         }
         if (QString(way.what).startsWith("a failed")) {
             ASSERT_EQ(messages.shown().size(), 1u);

@@ -121,4 +121,8 @@ TEST(Barriers, ScratchedRunnersDrawnInsideMoveTheBarrierIn)
     EXPECT_EQ(field[4].BarrierNow, 2);
     EXPECT_EQ(barrierAfterScratchings(field, 0), 0);
     EXPECT_EQ(barrierAfterScratchings(field, 6), 0);
+    // A scratched runner without a drawn barrier is inside nobody.
+    field[3].DrawnBarrier = 0;
+    redoBarriers(field);
+    EXPECT_EQ(field[0].BarrierNow, 5);
 }

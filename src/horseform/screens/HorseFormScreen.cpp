@@ -4,6 +4,7 @@
 #include "horseform/FormFill.h"
 #include "horseform/HorseSave.h"
 #include "horseform/screens/ClickableLabel.h"
+#include "horseform/screens/HorseFormHelp.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
@@ -94,6 +95,7 @@ HorseFormScreen::HorseFormScreen(RaceState& race, HorseFormHooks hooks, QWidget*
     : QDialog(parent), race_(race), hooks_(std::move(hooks))
 {
     setObjectName(QStringLiteral("horsein"));
+    registerHorseFormHelp();
     setWindowTitle(QStringLiteral("Horse form for this race and last 2 races."));
     buildControls();
     race_.horsesaved = false;

@@ -1,5 +1,7 @@
 #include "platform/ui/Modal.h"
 
+#include <QPointer>
+
 namespace tarvex {
 namespace {
 
@@ -22,8 +24,12 @@ int runModal(QDialog& dialog)
 {
     if (hook()) {
         // The hook may install another hook for nested screens; keep our own copy while it runs.
+        // The screen may be deleted while the hook drives it (a screen that a swap retired): guard it.
         ModalHook current = hook();
+        QPointer<QDialog> guard(&dialog);
         current(dialog);
+        if (!guard)
+            return QDialog::Rejected;
         if (dialog.isVisible())
             dialog.done(QDialog::Rejected);
         return dialog.result();

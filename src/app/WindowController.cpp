@@ -1,0 +1,159 @@
+#include "app/WindowController.h"
+
+#include "app/AboutBox.h"
+#include "app/RaceScreenPlaceholder.h"
+#include "app/StartScreen.h"
+#include "platform/ui/Modal.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace tarvex {
+
+WindowController::WindowController(ProgramState& state, QObject* parent)
+    : QObject(parent), state_(state), endAction_([] { QCoreApplication::exit(0); })
+{
+    // The race screen shown for a chosen or created race.
+    raceFactory_ = [](ProgramState& s, std::function<void()> exitToStartScreen) -> std::unique_ptr<QDialog> {
+        return std::make_unique<RaceScreenPlaceholder>(s.race.racefile, std::move(exitToStartScreen));
+    };
+}
+
+WindowController::~WindowController()
+{
+    for (const QPointer<QDialog>& screen : retired_)
+        delete screen.data();
+    delete start_.data();
+    delete race_.data();
+}
+
+void WindowController::startUp()
+{
+    AboutBox about([this] { endProgram(); });
+    about_ = &about;
+    runModal(about);
+    about_ = nullptr;
+    if (ended_ || about.exitChosen())
+        return;
+    showStartScreen(true);
+}
+
+void WindowController::endProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    if (about_ && about_->isVisible())
+        about_->done(QDialog::Rejected);
+    if (QDialog* race = race_.data()) {
+        race_ = nullptr;
+        retire(race);
+    }
+    if (StartScreen* start = start_.data()) {
+        start_ = nullptr;
+        retire(start);
+    }
+    if (endAction_)
+        endAction_();
+}
+
+bool WindowController::hasOpenScreen() const
+{
+    return (start_ && start_->isVisible()) || (race_ && race_->isVisible());
+}
+
+StartScreen* WindowController::loadStartScreen()
+{
+    if (StartScreen* old = start_.data()) {
+        start_ = nullptr;
+        retire(old);
+    }
+    StartScreenHooks hooks;
+    hooks.raceChosen = [this] { openRaceScreen(false); };
+    hooks.raceCreated = [this] { openRaceScreen(true); };
+    hooks.quit = [this] { endProgram(); };
+    auto* screen = new StartScreen(state_, std::move(hooks));
+    start_ = screen;
+    return screen;
+}
+
+void WindowController::showStartScreen(bool modal)
+{
+    if (ended_)
+        return;
+    StartScreen* screen = loadStartScreen();
+    if (modal)
+        runModal(*screen); // the screen may be gone afterwards: it is not touched again here
+    else
+        showInFront(screen);
+}
+
+void WindowController::openRaceScreen(bool modal)
+{
+    if (ended_ || !raceFactory_)
+        return;
+    // The race screen loads the race as it is made; only then does the start screen go.
+    std::unique_ptr<QDialog> made = raceFactory_(state_, [this] { exitRaceScreen(); });
+    if (!made)
+        return;
+    QDialog* screen = made.release();
+    if (QDialog* old = race_.data()) {
+        race_ = nullptr;
+        retire(old);
+    }
+    race_ = screen;
+    connect(screen, &QDialog::finished, this, [this, screen] { raceScreenClosed(screen); });
+    if (StartScreen* start = start_.data()) {
+        start_ = nullptr;
+        retire(start);
+    }
+    if (modal)
+        runModal(*screen); // returns when the race screen has closed (Exit or its close box)
+    else
+        showInFront(screen);
+}
+
+void WindowController::exitRaceScreen()
+{
+    if (ended_)
+        return;
+    // The start screen is loaded, the race screen closed, and the start screen shown without waiting.
+    StartScreen* start = loadStartScreen();
+    if (QDialog* race = race_.data()) {
+        race_ = nullptr;
+        retire(race);
+    }
+    showInFront(start);
+}
+
+void WindowController::raceScreenClosed(QDialog* screen)
+{
+    // Only the current race screen closing by itself (its close box) counts: a swap clears race_ first.
+    if (ended_ || screen != race_.data())
+        return;
+    race_ = nullptr;
+    retire(screen);
+    endProgram();
+}
+
+void WindowController::showInFront(QDialog* screen)
+{
+    // The screen that replaces another takes its place in front, with the keyboard.
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void WindowController::retire(QDialog* screen)
+{
+    if (!screen)
+        return;
+    if (screen->isVisible())
+        screen->done(QDialog::Accepted);
+    screen->deleteLater();
+    retired_.erase(std::remove_if(retired_.begin(), retired_.end(), [](const QPointer<QDialog>& p) { return p.isNull(); }),
+                   retired_.end());
+    retired_.emplace_back(screen);
+}
+
+} // namespace tarvex

@@ -1,0 +1,228 @@
+#include "race/TimeGraphFile.h"
+
+#include "platform/Cp1252.h"
+#include "platform/Currency.h"
+#include "platform/FileNames.h"
+#include "platform/Messages.h"
+#include "platform/TextNumber.h"
+#include "race/RaceFiles.h"
+#include "race/TimeGraphItemReader.h"
+#include "race/TimeGraphPairing.h"
+#include "race/TimeGraphSorts.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+
+namespace tarvex {
+namespace {
+
+// The row count: the text of a whole number from 0 to 30; -1 for anything else.
+int rowCountOf(const QString& item)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!number.match(item).hasMatch())
+        return -1;
+    const double value = numberOfText(item);
+    if (!std::isfinite(value) || value != std::floor(value) || value < 0 || value > TimeGraphTables::MaxRows)
+        return -1;
+    return static_cast<int>(value);
+}
+
+// A number as the file writes it: no exponent, no trailing zeros after the point.
+QString numberText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'f', 10);
+    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
+        text.chop(1);
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+QByteArray itemLine(const QString& item)
+{
+    QString text = item.trimmed();
+    text.replace(u'"', u'\'');
+    return '"' + toCp1252(text) + "\"\r\n";
+}
+
+std::int16_t wholeNumberOf(const QString& cell)
+{
+    std::int16_t out = 0;
+    return toInt16(numberOfText(cell), out) ? out : std::int16_t{0};
+}
+
+// Copies the figures of the runner's rows (0 = none) into its entry.
+void copyFigures(const TimeGraphTables& t, int rowsRow, int summaryRow, EntryRecord& e)
+{
+    auto rowNumber = [&](int c) { return rowsRow > 0 ? numberOfText(t.row(rowsRow, c)) : 0.0; };
+    auto sumText = [&](int c) { return summaryRow > 0 ? t.sum(summaryRow, c).trimmed() : QString(); };
+    e.RunTime1 = Currency::fromDouble(rowNumber(2));
+    e.RunTime2 = Currency::fromDouble(rowNumber(3));
+    e.RunTime3 = Currency::fromDouble(rowNumber(4));
+    e.RunTime4 = Currency::fromDouble(rowNumber(5));
+    e.RunTime5 = Currency::fromDouble(rowNumber(6));
+    e.PlaceLengthsText = fitText(sumText(3), 10);
+    e.AverageWeightText = fitText(sumText(8), 6);
+    e.MoneyText = fitText(sumText(10), 10);
+    e.DistanceAverage = wholeNumberOf(sumText(4));
+    e.StartsValue = wholeNumberOf(sumText(6));
+    e.AverageWeight = Currency::fromDouble(numberOfText(sumText(8)));
+}
+
+} // namespace
+
+bool parseTimeGraphText(const QByteArray& text, TimeGraphTables& tables, QString& problem)
+{
+    TimeGraphItemReader items(text);
+    TimeGraphTables read;
+    const QString ended = QStringLiteral("it ends before its tables are complete");
+
+    if (items.atEnd()) {
+        problem = ended;
+        return false;
+    }
+    items.next(); // the heading
+    if (items.atEnd()) {
+        problem = ended;
+        return false;
+    }
+    const int n = rowCountOf(items.next().trimmed());
+    if (n < 0) {
+        problem = QStringLiteral("its row count is not a whole number from 0 to %1").arg(TimeGraphTables::MaxRows);
+        return false;
+    }
+    if (items.atEnd()) {
+        problem = ended;
+        return false;
+    }
+    const double total = numberOfText(items.next().trimmed());
+    if (!std::isfinite(total)) {
+        problem = QStringLiteral("its field time total is not a number");
+        return false;
+    }
+    read.rowCount = n;
+    read.average = total;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= TimeGraphTables::RowColumns; ++c) {
+            if (items.atEnd()) {
+                problem = ended;
+                return false;
+            }
+            read.row(r, c) = items.next().trimmed();
+        }
+    }
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= TimeGraphTables::SummaryColumns; ++c) {
+            if (items.atEnd()) {
+                problem = ended;
+                return false;
+            }
+            read.sum(r, c) = items.next().trimmed();
+        }
+    }
+    tables = std::move(read);
+    return true;
+}
+
+TimeGraphFileState readTimeGraphFile(const QString& path, TimeGraphTables& tables, QString& problem)
+{
+    const QString name = resolveFileName(path);
+    const qint64 size = fileSize(name);
+    if (size < 0)
+        return TimeGraphFileState::Missing;
+    if (size < kTimeGraphMinimumBytes)
+        return TimeGraphFileState::Short;
+    if (size > kTimeGraphMaximumBytes) {
+        problem = QStringLiteral("it is larger than a time-graph data file can be");
+        return TimeGraphFileState::Unreadable;
+    }
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("it could not be opened (%1)").arg(f.errorString());
+        return TimeGraphFileState::Unreadable;
+    }
+    const QByteArray text = f.read(kTimeGraphMaximumBytes + 1);
+    if (f.error() != QFileDevice::NoError) {
+        problem = QStringLiteral("it could not be read (%1)").arg(f.errorString());
+        return TimeGraphFileState::Unreadable;
+    }
+    if (text.size() > kTimeGraphMaximumBytes) {
+        problem = QStringLiteral("it is larger than a time-graph data file can be");
+        return TimeGraphFileState::Unreadable;
+    }
+    return parseTimeGraphText(text, tables, problem) ? TimeGraphFileState::Read : TimeGraphFileState::Unreadable;
+}
+
+QString unreadableTimeGraphText(const QString& path, const QString& problem)
+{
+    return QStringLiteral("The time-graph data file\n%1\ncannot be read: %2.\n\nThe time-graph data were left as they were.")
+        .arg(path, problem);
+}
+
+void reportUnreadableTimeGraph(const QString& path, const QString& problem)
+{
+    showMessage(unreadableTimeGraphText(path, problem), kProductTitle, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+QByteArray timeGraphFileText(const TimeGraphTables& tables, const QString& heading)
+{
+    const int n = std::clamp(tables.rowCount, 0, TimeGraphTables::MaxRows);
+    QByteArray text = itemLine(heading) + itemLine(QString::number(n)) + itemLine(numberText(tables.average));
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= TimeGraphTables::RowColumns; ++c)
+            text += itemLine(tables.row(r, c));
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= TimeGraphTables::SummaryColumns; ++c)
+            text += itemLine(tables.sum(r, c));
+    return text;
+}
+
+bool saveTimeData(const QString& path, const TimeGraphTables& tables, const QString& heading)
+{
+    const QString target = resolveFileName(path);
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly)) {
+        reportFileFailure(target, QStringLiteral("write"), f.errorString());
+        return false;
+    }
+    const QByteArray text = timeGraphFileText(tables, heading);
+    if (f.write(text) != text.size() || !f.commit()) {
+        reportFileFailure(target, QStringLiteral("write"), f.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool loadTimeData(RaceState& state)
+{
+    state.timedatafile = timeGraphFilePath(state);
+    TimeGraphTables read;
+    QString problem;
+    switch (readTimeGraphFile(state.timedatafile, read, problem)) {
+    case TimeGraphFileState::Missing:
+    case TimeGraphFileState::Short:
+        return false;
+    case TimeGraphFileState::Unreadable:
+        reportUnreadableTimeGraph(state.timedatafile, problem);
+        return false;
+    case TimeGraphFileState::Read:
+        break;
+    }
+    state.timegraph = std::move(read);
+    state.rungraphaverage = state.timegraph.average;
+    sortRowsToTABNos(state.timegraph);
+    sortDataToTABNos(state.timegraph);
+    state.timedrunners = markRunnersRows(state.timegraph, state.entries);
+    for (EntryRecord& runner : state.entries) {
+        if (!ownsTimeGraphRow(runner))
+            continue;
+        copyFigures(state.timegraph, timeGraphRowOfTab(state.timegraph, TimeGraphTable::Rows, runner.TabNumber),
+                    timeGraphRowOfTab(state.timegraph, TimeGraphTable::Summary, runner.TabNumber), runner);
+    }
+    return true;
+}
+
+} // namespace tarvex

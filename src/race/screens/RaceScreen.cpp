@@ -1,0 +1,884 @@
+#include "race/screens/RaceScreen.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
+#include "platform/ProgramFolder.h"
+#include "platform/TextNumber.h"
+#include "platform/Twips.h"
+#include "race/MeetingNeighbour.h"
+#include "race/LaneStatus.h"
+#include "race/RaceCodes.h"
+#include "race/RaceDetailsCheck.h"
+#include "race/RaceLoader.h"
+#include "race/RunnerActions.h"
+#include "race/RunnerMenu.h"
+#include "race/screens/RaceScreenHelp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace tarvex {
+namespace {
+
+// The program's version as the screen's caption gives it.
+constexpr int kMajorVersion = 2002;
+constexpr int kRevision = 1;
+
+constexpr int kHelpContext = 900;
+constexpr int kRunGraphHelpContext = 999;
+
+// Palette indexes the screen uses.
+constexpr int kDarkBlue = 1;
+constexpr int kDarkCyan = 3;
+constexpr int kWhite = 15;
+
+const QString kLaneListHeading = QStringLiteral("Horses entered shown by TAB Number, name, (barrier).");
+const QString kHelpFileName = QStringLiteral("Tarvex V2002.hlp");
+const QString kProceedHint = QStringLiteral("Click <Left Mouse Button> or <Enter> to proceed ");
+
+void place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+void setTip(QWidget* w, const QString& tip)
+{
+    w->setToolTip(tip);
+    w->setAccessibleDescription(tip);
+}
+
+void setColours(QWidget* w, int text, int back)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, paletteColor(text));
+    p.setColor(QPalette::Window, paletteColor(back));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(caption);
+    return b;
+}
+
+QComboBox* makeCombo(QWidget* parent, const QString& name, const QString& caption, bool editable)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setAccessibleName(caption);
+    c->setEditable(editable);
+    if (editable)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+} // namespace
+
+RaceScreen::RaceScreen(RaceState& state, RaceScreenHooks& hooks, QWidget* parent)
+    : QDialog(parent), state_(state), hooks_(hooks)
+{
+    setObjectName(QStringLiteral("Raceinfo"));
+    registerRaceScreenHelp();
+    buildControls();
+}
+
+RaceScreen::~RaceScreen()
+{
+    removeStateHooks();
+}
+
+void RaceScreen::buildControls()
+{
+    QFont screenFont(QStringLiteral("Liberation Sans"));
+    screenFont.setStyleHint(QFont::SansSerif);
+    screenFont.setPointSizeF(8.25);
+    screenFont.setBold(true);
+    setFont(screenFont);
+    setFixedSize(twipsToPixels(9195), twipsToPixels(6210));
+    setColours(this, 0, kWhite);
+
+    title_ = makeLabel(this, QStringLiteral("Label2_0"), QStringLiteral("TRACK and RACE  INFORMATION."));
+    title_->setAlignment(Qt::AlignCenter);
+    setColours(title_, kWhite, kDarkBlue);
+    place(title_, 0, 0, 9195, 255);
+
+    headings_ = makeLabel(this, QStringLiteral("raceLabel_1"),
+                          QStringLiteral("            Venue                        Prize money      Race Nos      "
+                                         "Condition     Length          Date           Time    "));
+    place(headings_, 0, 255, 9195, 255);
+
+    venue_ = makeCombo(this, QStringLiteral("racecombo_0"), QStringLiteral("Venue"), true);
+    setTip(venue_, QStringLiteral("Venue this is set in previous screens or prior to download"));
+    place(venue_, 120, 510, 2175, 315);
+    prize_ = makeCombo(this, QStringLiteral("racecombo_5"), QStringLiteral("Prize money"), true);
+    setTip(prize_, QStringLiteral("Total prize money for this race"));
+    place(prize_, 2340, 510, 1215, 315);
+    raceNumber_ = makeCombo(this, QStringLiteral("racecombo_1"), QStringLiteral("Race Nos"), true);
+    setTip(raceNumber_, QStringLiteral("The number of the event on the day"));
+    place(raceNumber_, 3600, 510, 735, 315);
+    condition_ = makeCombo(this, QStringLiteral("racecombo_4"), QStringLiteral("Condition"), false);
+    setTip(condition_, QStringLiteral("Fast to Heavy can change during a day."));
+    place(condition_, 4380, 510, 1095, 315);
+    length_ = makeCombo(this, QStringLiteral("racecombo_2"), QStringLiteral("Length"), true);
+    setTip(length_, QStringLiteral("Length of this race"));
+    place(length_, 5520, 510, 1095, 315);
+    date_ = new QLineEdit(this);
+    date_->setObjectName(QStringLiteral("Textletter"));
+    date_->setAccessibleName(QStringLiteral("Date"));
+    setTip(date_, QStringLiteral("Date of event as MM_DD_YY"));
+    place(date_, 6660, 510, 1215, 315);
+    time_ = new QLineEdit(this);
+    time_->setObjectName(QStringLiteral("Texttime"));
+    time_->setAccessibleName(QStringLiteral("Time"));
+    setTip(time_, QStringLiteral("The time the race jumps (your local time) Example 1.23 for one twenty three the "
+                                 "am/pm is ignored."));
+    place(time_, 7920, 510, 1095, 315);
+    boxPalette_ = date_->palette();
+
+    previousLabel_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Previous race"));
+    place(previousLabel_, 120, 870, 1335, 255);
+    scroll_ = new QScrollBar(Qt::Horizontal, this);
+    scroll_->setObjectName(QStringLiteral("HScroll1"));
+    scroll_->setAccessibleName(QStringLiteral("Previous race / Next race."));
+    scroll_->setRange(0, 9);
+    scroll_->setSingleStep(1);
+    scroll_->setPageStep(1);
+    scroll_->setTracking(false); // a dragged thumb moves to another race only when it is let go
+    place(scroll_, 1560, 870, 6000, 255);
+    nextLabel_ = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Next race."));
+    place(nextLabel_, 7680, 870, 1335, 255);
+
+    listHeading_ = makeLabel(this, QStringLiteral("Label2_1"), kLaneListHeading);
+    listHeading_->setAlignment(Qt::AlignCenter);
+    setColours(listHeading_, kWhite, kDarkBlue);
+    place(listHeading_, 0, 1200, 9195, 255);
+
+    // The two columns of runner labels, each with its strip of TAB numbers.
+    const std::array<QString, 2> strips = {QStringLiteral("1  2 3  4  5  6  7  8  9  10 11 12           "),
+                                           QStringLiteral("13 14 15 16 17 18 19 20 21 22 23 24")};
+    const std::array<QString, 2> stripTips = {QStringLiteral("Represents Horse number 1 to 12"),
+                                              QStringLiteral("Represents Horse number 13 to 24")};
+    for (int column = 0; column < 2; ++column) {
+        const int left = column == 0 ? 120 : 4560;
+        QLabel* strip = makeLabel(this, QStringLiteral("barrier_%1").arg(column), strips[static_cast<std::size_t>(column)]);
+        strip->setWordWrap(true);
+        strip->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        setTip(strip, stripTips[static_cast<std::size_t>(column)]);
+        place(strip, left, 1455, 240, 12 * 255);
+        for (int row = 0; row < 12; ++row) {
+            const int index = column * 12 + row;
+            QLabel* l = makeLabel(this, QStringLiteral("lanedraw_%1").arg(index), QString());
+            l->setAccessibleDescription(QStringLiteral("TAB number %1").arg(index + 1));
+            place(l, left + 360, 1455 + row * 255, 4095, 255);
+            setColours(l, 0, kWhite);
+            l->setEnabled(false);
+            l->installEventFilter(this);
+            lanes_[static_cast<std::size_t>(index)] = l;
+        }
+    }
+
+    // The legend: the rate-all button and the five status colours.
+    auto* legend = new QFrame(this);
+    legend->setObjectName(QStringLiteral("LegendFrame"));
+    legend->setFrameShape(QFrame::Box);
+    place(legend, 120, 4560, 8955, 615);
+    rateAll_ = makeButton(legend, QStringLiteral("Command6"), QStringLiteral("&Rate all"));
+    setTip(rateAll_, QStringLiteral("Step through all horses from 1 on and show rating form view."));
+    place(rateAll_, 120, 120, 1215, 375);
+    const std::array<int, 5> legendStatuses = {EntryStatus::NotRated, EntryStatus::Rated, EntryStatus::JockeyNotRated,
+                                               EntryStatus::Scratched, EntryStatus::FirstStart};
+    const std::array<int, 5> legendWidths = {1275, 1575, 1515, 1035, 1815};
+    int legendLeft = 1440;
+    for (std::size_t k = 0; k < legendStatuses.size(); ++k) {
+        const int status = legendStatuses[k];
+        QLabel* l = makeLabel(legend, QStringLiteral("Legend_%1").arg(k), EntryStatus::legendCaption(status));
+        setColours(l, status, kWhite);
+        place(l, legendLeft, 180, legendWidths[k], 255);
+        legendLeft += legendWidths[k];
+    }
+
+    rating_ = makeButton(this, QStringLiteral("Comother_0"), QStringLiteral("S&how  rating(s) , search data, print."));
+    place(rating_, 120, 5220, 3135, 375);
+    dataGraphs_ = makeButton(this, QStringLiteral("redocom_0"), QStringLiteral("&Show data/graphs"));
+    setTip(dataGraphs_, QStringLiteral("Show data for up to last 5 starts"));
+    place(dataGraphs_, 3360, 5220, 1695, 375);
+    anotherMeeting_ = makeButton(this, QStringLiteral("redocom_1"), QStringLiteral("&Another meeting"));
+    setTip(anotherMeeting_, QStringLiteral("Load another meeting"));
+    place(anotherMeeting_, 5160, 5220, 1575, 375);
+    exit_ = makeButton(this, QStringLiteral("racecom_1"), QStringLiteral("&Exit "));
+    setTip(exit_, QStringLiteral("Leave betting screen."));
+    place(exit_, 6840, 5220, 1095, 375);
+    help_ = makeButton(this, QStringLiteral("RIHelp"), QStringLiteral("He&lp"));
+    setTip(help_, QStringLiteral("Load Help"));
+    place(help_, 8040, 5220, 1035, 375);
+    rating_->setEnabled(false);
+    dataGraphs_->setEnabled(false);
+    anotherMeeting_->setEnabled(false);
+    rateAll_->setEnabled(false);
+    anotherMeeting_->setDefault(true);
+
+    statusLine_ = makeLabel(this, QStringLiteral("raceLabel_2"), QString());
+    setColours(statusLine_, kDarkBlue, kDarkCyan);
+    place(statusLine_, 0, 5700, 9195, 255);
+    hintLine_ = makeLabel(this, QStringLiteral("raceLabel_3"), QString());
+    setColours(hintLine_, kWhite, kDarkBlue);
+    place(hintLine_, 0, 5955, 9195, 255);
+
+    // The run-graph panel of one runner; its buttons are enabled with the graph screen.
+    runGraph_ = new QGroupBox(this);
+    runGraph_->setObjectName(QStringLiteral("Frame2"));
+    runGraph_->setAccessibleName(QStringLiteral("Run graph"));
+    place(runGraph_, 2520, 1200, 4095, 4215);
+    {
+        QPalette p = runGraph_->palette();
+        p.setColor(QPalette::Window, QColor(0, 0, 64));
+        p.setColor(QPalette::WindowText, paletteColor(kWhite));
+        runGraph_->setPalette(p);
+        runGraph_->setAutoFillBackground(true);
+        QLabel* picture = makeLabel(runGraph_, QStringLiteral("Picture1"), QString());
+        picture->setAccessibleName(QStringLiteral("Runner's averages"));
+        QPalette pp = picture->palette();
+        pp.setColor(QPalette::Window, QColor(255, 255, 192));
+        pp.setColor(QPalette::WindowText, paletteColor(0));
+        picture->setPalette(pp);
+        picture->setAutoFillBackground(true);
+        place(picture, 120, 240, 3855, 1575);
+        auto* chart = new QFrame(runGraph_);
+        chart->setObjectName(QStringLiteral("MSChart1"));
+        chart->setAccessibleName(QStringLiteral("Run times"));
+        place(chart, 120, 1920, 2895, 1455);
+        QLabel* swatch = makeLabel(runGraph_, QStringLiteral("Label4"), QString());
+        setColours(swatch, 12, 12);
+        place(swatch, 240, 3480, 135, 255);
+        QLabel* key = makeLabel(runGraph_, QStringLiteral("Label5"), QStringLiteral("= current time average of all. "));
+        place(key, 480, 3480, 2655, 255);
+        struct PanelButton { const char* name; const char* caption; int left, top, width, height; };
+        const PanelButton buttons[] = {{"Command4", "&Back", 3120, 1920, 855, 615},
+                                       {"Command2", "&Next", 3120, 2760, 855, 615},
+                                       {"Command1", "&Close", 3120, 3600, 855, 495},
+                                       {"Command3", "Show detailed &form ", 120, 3840, 1935, 255},
+                                       {"Command5", "&Help", 2160, 3840, 855, 255}};
+        for (const PanelButton& b : buttons) {
+            QPushButton* button = makeButton(runGraph_, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
+            place(button, b.left, b.top, b.width, b.height);
+            button->setEnabled(false);
+        }
+        connect(runGraph_->findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
+                [this] { showHelp(state_.appfolder + kHelpFileName, kRunGraphHelpContext); });
+    }
+    runGraph_->hide();
+
+    // The per-horse pop-up menu.
+    menu_ = new QMenu(QStringLiteral("This &horse"), this);
+    menu_->setObjectName(QStringLiteral("horsedet"));
+    const auto captions = RunnerMenu::designCaptions();
+    for (int i = 0; i < RunnerMenu::Items; ++i) {
+        QAction* a = menu_->addAction(captions[static_cast<std::size_t>(i)]);
+        a->setObjectName(QStringLiteral("scratchfrom_%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { menuItemChosen(i); });
+        menuItems_[static_cast<std::size_t>(i)] = a;
+    }
+
+    for (QWidget* w : std::initializer_list<QWidget*>{venue_, raceNumber_, length_, condition_, prize_, date_, time_,
+                                                     rating_, exit_})
+        w->installEventFilter(this);
+
+    connect(scroll_, &QScrollBar::valueChanged, this, &RaceScreen::scrollChanged);
+    connect(anotherMeeting_, &QPushButton::clicked, this, &RaceScreen::anotherMeeting);
+    connect(exit_, &QPushButton::clicked, this, &RaceScreen::exitToStart);
+    connect(help_, &QPushButton::clicked, this, [this] { showHelp(state_.appfolder + kHelpFileName, kHelpContext); });
+    connect(rating_, &QPushButton::clicked, this, [this] {
+        if (hooks_.rateField)
+            hooks_.rateField();
+    });
+    connect(dataGraphs_, &QPushButton::clicked, this, [this] {
+        if (hooks_.showDataGraphs)
+            hooks_.showDataGraphs();
+    });
+    connect(rateAll_, &QPushButton::clicked, this, [this] {
+        if (hooks_.rateAll)
+            hooks_.rateAll();
+    });
+
+    // The tab order of the boxes follows their places on the screen.
+    setTabOrder(venue_, prize_);
+    setTabOrder(prize_, raceNumber_);
+    setTabOrder(raceNumber_, condition_);
+    setTabOrder(condition_, length_);
+    setTabOrder(length_, date_);
+    setTabOrder(date_, time_);
+}
+
+bool RaceScreen::load()
+{
+    helpFile_ = state_.appfolder + kHelpFileName;
+    setWindowTitle(QStringLiteral("Current race information: Version ") + QString::number(kMajorVersion) +
+                   QStringLiteral(" Rev ") + QString::number(kRevision));
+    state_.rateallrun = false;
+    RaceLoader loader(state_);
+    if (!loadall([&] { return loader.loadCurrentRace(); }))
+        return false;
+    installStateHooks();
+    return true;
+}
+
+bool RaceScreen::loadall(const std::function<std::optional<RaceDisplay>()>& loader)
+{
+    const auto display = loader();
+    if (!display)
+        return false;
+    applyDisplay(*display);
+    return true;
+}
+
+void RaceScreen::applyDisplay(const RaceDisplay& d)
+{
+    {
+        const QSignalBlocker block(condition_);
+        condition_->clear();
+        for (int c = 0; c <= 4; ++c)
+            condition_->addItem(trackConditionWord(c));
+    }
+    for (QLabel* l : lanes_) {
+        l->clear();
+        QFont f = font();
+        f.setPointSizeF(8.25);
+        l->setFont(f);
+        setLaneLook(l, 0, kWhite, false);
+    }
+    selectedlane_ = -1;
+    for (std::size_t i = 0; i < d.lanes.size() && i < lanes_.size(); ++i) {
+        const LaneDisplay& ld = d.lanes[i];
+        QLabel* l = lanes_[i];
+        l->setText(ld.caption);
+        setLaneLook(l, ld.colour, kWhite, false);
+        QFont f = l->font();
+        f.setItalic(ld.italic);
+        f.setBold(ld.bold);
+        if (ld.smallFont)
+            f.setPointSizeF(8);
+        l->setFont(f);
+        l->repaint();
+    }
+
+    raceNumber_->setEditText(d.raceNumber);
+    raceNumber_->setEnabled(!d.raceNumberLocked);
+    if (d.scrollPosition >= 0)
+        setScrollQuietly(d.scrollPosition);
+    if (d.hideScroll) {
+        scroll_->hide();
+        previousLabel_->hide();
+        nextLabel_->hide();
+    }
+    length_->setEditText(d.length);
+    setTip(length_, d.lengthToolTip);
+    prize_->setEditText(d.prize);
+    venue_->setEditText(d.venue);
+    venue_->setEnabled(!d.venueLocked);
+    date_->setText(d.date);
+    {
+        const QSignalBlocker block(condition_);
+        condition_->setCurrentIndex(d.condition);
+    }
+    if (d.startTimeLoaded)
+        time_->setText(d.startTime);
+    // Once hidden, the run-graph item stays hidden while the screen is open.
+    if (!d.runGraphAvailable)
+        menuItems_[2]->setVisible(false);
+    if (d.commandsEnabled)
+        commandsShown_ = true;
+    updateCommands();
+
+    if (d.newRace)
+        recolourLanes();
+    else
+        showlanestatus();
+}
+
+void RaceScreen::updateCommands()
+{
+    rating_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.rateField));
+    anotherMeeting_->setEnabled(commandsShown_);
+    dataGraphs_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.showDataGraphs));
+    rateAll_->setEnabled(static_cast<bool>(hooks_.rateAll) && state_.slotCount() > 0);
+}
+
+void RaceScreen::setLaneLook(QLabel* label, int textColour, int backColour, bool border)
+{
+    setColours(label, textColour, backColour);
+    label->setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
+    label->setLineWidth(1);
+}
+
+void RaceScreen::setLaneFont(QLabel* label, std::optional<bool> italic, std::optional<bool> bold)
+{
+    QFont f = label->font();
+    if (italic)
+        f.setItalic(*italic);
+    if (bold)
+        f.setBold(*bold);
+    label->setFont(f);
+}
+
+void RaceScreen::recolourLanes()
+{
+    const int n = state_.slotCount();
+    for (int k = 1; k <= LaneCount; ++k) {
+        QLabel* l = lanes_[static_cast<std::size_t>(k - 1)];
+        if (k > n) {
+            l->setEnabled(false);
+            continue;
+        }
+        l->setEnabled(true);
+        const LaneStyle style = laneStyle(state_.entry(k).Status);
+        if (!style.known)
+            continue;
+        setLaneLook(l, style.colour, kWhite, false);
+        setLaneFont(l, style.italic, style.bold);
+        l->repaint();
+    }
+}
+
+void RaceScreen::showlanestatus()
+{
+    recolourLanes();
+    savelanestatus();
+}
+
+bool RaceScreen::savelanestatus()
+{
+    if (state_.entries.empty())
+        return true;
+    return saveLaneStatus(state_);
+}
+
+void RaceScreen::removeHighlight()
+{
+    const int n = std::min(state_.slotCount(), LaneCount);
+    for (int i = 1; i <= n; ++i) {
+        QLabel* l = lanes_[static_cast<std::size_t>(i - 1)];
+        setLaneLook(l, state_.entry(i).Status, kWhite, false);
+        l->repaint();
+    }
+}
+
+void RaceScreen::highlightLane(int index)
+{
+    QLabel* l = lanes_[static_cast<std::size_t>(index)];
+    setLaneLook(l, kWhite, kDarkCyan, true);
+    l->repaint();
+}
+
+void RaceScreen::laneClicked(int index)
+{
+    const int slot = index + 1;
+    if (index < 0 || index >= LaneCount || slot > state_.slotCount())
+        return;
+    showlanestatus();
+    selectedlane_ = index;
+    highlightLane(index);
+
+    QLabel* l = lanes_[static_cast<std::size_t>(index)];
+    std::array<QString, RunnerMenu::Items> current;
+    for (int i = 0; i < RunnerMenu::Items; ++i)
+        current[static_cast<std::size_t>(i)] = menuItems_[static_cast<std::size_t>(i)]->text();
+    const RunnerMenu m = RunnerMenu::forRunner(state_.entry(slot).Status, l->text(), current);
+    // Editing and the run graph come with the horse form editor and the graph screen.
+    const std::array<bool, RunnerMenu::Items> available = {static_cast<bool>(hooks_.editRunner), true,
+                                                           static_cast<bool>(hooks_.showRunGraph), true};
+    for (std::size_t i = 0; i < RunnerMenu::Items; ++i) {
+        menuItems_[i]->setText(m.captions[i]);
+        menuItems_[i]->setEnabled(m.enabled[i] && available[i]);
+    }
+    selectedscratched_ = m.undoesScratching;
+    const QPoint at(l->x() + twipsToPixels(RunnerMenu::offsetTwips(l->text())), l->y());
+    menu_->popup(mapToGlobal(at));
+}
+
+void RaceScreen::menuItemChosen(int item)
+{
+    const int slot = selectedlane_ + 1;
+    if (selectedlane_ < 0 || slot > state_.slotCount())
+        return;
+    QLabel* l = lanes_[static_cast<std::size_t>(selectedlane_)];
+    switch (item) {
+    case 0:
+        if (checkraceinfo() && hooks_.editRunner) {
+            showlanestatus();
+            state_.horserecno = state_.entry(slot).RecordNumber;
+            state_.curentry = slot;
+            hooks_.editRunner(slot);
+        }
+        showlanestatus();
+        break;
+    case 1: {
+        RunnerActions actions(state_);
+        const auto captions = selectedscratched_ ? actions.undoScratching(slot) : actions.scratch(slot);
+        if (!captions) {
+            // The file could not be written: the field is as it was.
+            recolourLanes();
+            break;
+        }
+        setLaneFont(l, true, true);
+        for (std::size_t i = 0; i < captions->size() && i < lanes_.size(); ++i) {
+            if ((*captions)[i]) {
+                lanes_[i]->setText(*(*captions)[i]);
+                lanes_[i]->repaint();
+            }
+        }
+        showlanestatus();
+        break;
+    }
+    case 2:
+        if (hooks_.showRunGraph) {
+            state_.curentry = slot;
+            hooks_.showRunGraph(slot);
+        }
+        break;
+    case 3: {
+        RunnerActions actions(state_);
+        if (!actions.leaveOut(slot)) {
+            recolourLanes();
+            break;
+        }
+        setLaneFont(l, true, true);
+        showlanestatus();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool RaceScreen::checkraceinfo()
+{
+    RaceDetailsInput in;
+    in.venue = venue_->currentText();
+    in.raceNumber = raceNumber_->currentText();
+    in.length = length_->currentText();
+    in.prize = prize_->currentText();
+    in.conditionText = condition_->currentText();
+    in.conditionIndex = condition_->currentIndex();
+    in.date = date_->text();
+    in.startTime = time_->text();
+    RaceDetailsCheckHooks hooks;
+    hooks.beep = [] { QApplication::beep(); };
+    hooks.clearLength = [this] { length_->setEditText(QString()); };
+    hooks.focus = [this](int field) {
+        QWidget* w = nullptr;
+        switch (field) {
+        case RaceDetailField::Venue: w = venue_; break;
+        case RaceDetailField::RaceNumber: w = raceNumber_; break;
+        case RaceDetailField::Length: w = length_; break;
+        case RaceDetailField::Date: w = date_; break;
+        case RaceDetailField::Condition: w = condition_; break;
+        case RaceDetailField::Prize: w = prize_; break;
+        default: break;
+        }
+        if (w) {
+            w->setFocus(Qt::OtherFocusReason);
+            w->update();
+        }
+    };
+    return checkRaceDetails(state_, in, hooks);
+}
+
+void RaceScreen::setScrollQuietly(int position)
+{
+    const QSignalBlocker block(scroll_);
+    scroll_->setValue(position);
+    scrollPosition_ = scroll_->value();
+}
+
+void RaceScreen::scrollChanged(int position)
+{
+    const int raceNumber = position + 1;
+    // Loading a race sets the scroll bar to the race shown; nothing to do then.
+    if (numberOfText(raceNumber_->currentText()) == raceNumber) {
+        scrollPosition_ = position;
+        return;
+    }
+    const auto file = MeetingNeighbour::fileOf(state_.racebase, raceNumber);
+    if (!file || MeetingNeighbour::recordCount(*file) < 2) {
+        showMessage(MeetingNeighbour::notFoundText(raceNumber, state_.thisrace.Venue));
+        setScrollQuietly(scrollPosition_);
+        return;
+    }
+    const int before = scrollPosition_;
+    RaceLoader loader(state_);
+    if (!loadall([&] { return loader.loadSavedRace(*file); })) {
+        setScrollQuietly(before);
+        return;
+    }
+    runGraph_->hide();
+    listHeading_->setText(kLaneListHeading);
+    scrollPosition_ = scroll_->value();
+}
+
+void RaceScreen::anotherMeeting()
+{
+    state_.resultfile.clear();
+    const QString folder = programFolder();
+    if (!QDir(folder).exists())
+        return;
+    QDir::setCurrent(folder);
+    state_.appfolder = folder;
+    OpenFileRequest request;
+    request.folder = folder;
+    request.filter = QStringLiteral("Tarvex* horse form files(*.tvx)|*.tvx");
+    const auto chosen = chooseExistingFile(request);
+    if (!chosen)
+        return;
+    RaceLoader loader(state_);
+    loadall([&] { return loader.loadSavedRace(*chosen); });
+}
+
+void RaceScreen::exitToStart()
+{
+    // A status that cannot be written keeps the race on the screen (the message names the file).
+    if (!savelanestatus())
+        return;
+    done(QDialog::Accepted);
+    if (hooks_.exitToStart)
+        hooks_.exitToStart();
+}
+
+void RaceScreen::showScreenHelp()
+{
+    showHelp(helpFile_.isEmpty() ? state_.appfolder + kHelpFileName : helpFile_, kHelpContext);
+}
+
+std::optional<DetailBox> RaceScreen::detailBoxOf(QObject* watched) const
+{
+    if (watched == venue_) return DetailBox::Venue;
+    if (watched == raceNumber_) return DetailBox::RaceNumber;
+    if (watched == length_) return DetailBox::Length;
+    if (watched == condition_) return DetailBox::Condition;
+    if (watched == prize_) return DetailBox::Prize;
+    if (watched == date_) return DetailBox::Date;
+    if (watched == time_) return DetailBox::Time;
+    return std::nullopt;
+}
+
+QWidget* RaceScreen::detailBoxWidget(DetailBox box) const
+{
+    switch (box) {
+    case DetailBox::Venue: return venue_;
+    case DetailBox::RaceNumber: return raceNumber_;
+    case DetailBox::Length: return length_;
+    case DetailBox::Condition: return condition_;
+    case DetailBox::Prize: return prize_;
+    case DetailBox::Date: return date_;
+    case DetailBox::Time: return time_;
+    }
+    return nullptr;
+}
+
+QString RaceScreen::boxText(DetailBox box) const
+{
+    QWidget* w = detailBoxWidget(box);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    return static_cast<QComboBox*>(w)->currentText();
+}
+
+void RaceScreen::setBoxText(DetailBox box, const QString& text)
+{
+    QWidget* w = detailBoxWidget(box);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(text);
+        edit->end(false);
+        return;
+    }
+    auto* combo = static_cast<QComboBox*>(w);
+    combo->setEditText(text);
+    if (combo->lineEdit())
+        combo->lineEdit()->end(false);
+}
+
+void RaceScreen::boxGotFocus(DetailBox box)
+{
+    const DetailFocus f = detailFocus(box);
+    if (f.setsFirstKey)
+        state_.firstkey = true;
+    if (f.maxlen)
+        state_.maxlen = *f.maxlen;
+    if (f.statusLine)
+        statusLine_->setText(*f.statusLine);
+    if (f.hintLine)
+        hintLine_->setText(*f.hintLine);
+    if (f.highlight) {
+        QWidget* w = detailBoxWidget(box);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, paletteColor(kDarkBlue));
+        p.setColor(QPalette::Text, paletteColor(kWhite));
+        w->setPalette(p);
+    }
+}
+
+void RaceScreen::boxLostFocus(DetailBox box)
+{
+    if (box == DetailBox::Prize || box == DetailBox::Time)
+        return;
+    QWidget* w = detailBoxWidget(box);
+    w->setPalette(boxPalette_);
+    w->update();
+    if (box == DetailBox::Condition && condition_->currentIndex() >= 0)
+        state_.setCondition(condition_->currentIndex());
+}
+
+bool RaceScreen::boxKeyPressed(DetailBox box, QKeyEvent* event)
+{
+    char16_t code = 0;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Backspace: code = 8; break;
+    case Qt::Key_Delete: code = 127; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: code = 13; break;
+    default:
+        if (event->text().isEmpty())
+            return false; // not a character: the box moves its cursor as usual
+        code = event->text().at(0).unicode();
+        break;
+    }
+    const QString before = boxText(box);
+    const DetailKey k = detailKey(box, before, code, state_.maxlen, state_.firstkey);
+    if (k.enterHint) {
+        showMessage(enterKeyHint());
+        return true;
+    }
+    if (k.text != before)
+        setBoxText(box, k.text);
+    return !k.delivered;
+}
+
+bool RaceScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < LaneCount; ++i) {
+            if (watched == lanes_[static_cast<std::size_t>(i)]) {
+                if (lanes_[static_cast<std::size_t>(i)]->isEnabled())
+                    laneClicked(i);
+                return true;
+            }
+        }
+    }
+    if (const auto box = detailBoxOf(watched)) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (*box != DetailBox::Time)
+                boxGotFocus(*box);
+            break;
+        case QEvent::FocusOut:
+            boxLostFocus(*box);
+            break;
+        case QEvent::KeyPress:
+            return boxKeyPressed(*box, static_cast<QKeyEvent*>(event));
+        default:
+            break;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn && (watched == exit_ || watched == rating_)) {
+        hintLine_->setText(kProceedHint);
+        statusLine_->setText(watched == exit_ ? QStringLiteral("Exit back to main menu")
+                                              : QStringLiteral("Show suggested bets to screen."));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RaceScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click on the screen's own background takes the highlight off the selected runner.
+    if (childAt(event->position().toPoint()) == nullptr)
+        removeHighlight();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void RaceScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return; // the screen has no cancel button
+    if (event->key() == Qt::Key_F1) {
+        showScreenHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void RaceScreen::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+    if (!state_.entries.empty())
+        installStateHooks();
+}
+
+void RaceScreen::closeEvent(QCloseEvent* event)
+{
+    // The window's close box closes the race screen without writing anything.
+    removeStateHooks();
+    QDialog::closeEvent(event);
+}
+
+void RaceScreen::done(int result)
+{
+    removeStateHooks();
+    QDialog::done(result);
+}
+
+void RaceScreen::installStateHooks()
+{
+    state_.checkRaceDetails = [this] { return checkraceinfo(); };
+    state_.raceDetailTexts = [this] {
+        RaceDetailTexts texts;
+        texts.venue = venue_->currentText();
+        texts.raceNumber = raceNumber_->currentText();
+        texts.raceLength = length_->currentText();
+        texts.prize = prize_->currentText();
+        texts.condition = condition_->currentText();
+        return texts;
+    };
+    stateHooksInstalled_ = true;
+}
+
+void RaceScreen::removeStateHooks()
+{
+    if (!stateHooksInstalled_)
+        return;
+    state_.checkRaceDetails = nullptr;
+    state_.raceDetailTexts = nullptr;
+    stateHooksInstalled_ = false;
+}
+
+} // namespace tarvex

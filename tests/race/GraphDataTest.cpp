@@ -1,0 +1,93 @@
+// The analysis screen's reader of the time-graph data, on a fixture race.
+#include "fixtures/RaceFixture.h"
+#include "platform/Messages.h"
+#include "platform/TextNumber.h"
+#include "race/GraphData.h"
+#include "race/RaceCodes.h"
+#include "race/RaceFiles.h"
+#include "race/TimeGraphFile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+namespace {
+
+struct FixtureRace {
+    QTemporaryDir dir;
+    fixtures::RaceFixture race = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 6);
+    RaceState state;
+
+    FixtureRace()
+    {
+        race.horses[1].Status = EntryStatus::FirstStart; // TAB 2: no row
+        race.horses[3].SavedStatus = race.horses[3].Status;
+        race.horses[3].Status = EntryStatus::Scratched;  // TAB 4
+        race.withTimeGraph();
+        // The file's rows in reverse TAB order.
+        TimeGraphTables& t = *race.timeGraph;
+        for (int r = 1; r <= t.rowCount / 2; ++r) {
+            std::swap(t.rows[static_cast<std::size_t>(r - 1)], t.rows[static_cast<std::size_t>(t.rowCount - r)]);
+            std::swap(t.summary[static_cast<std::size_t>(r - 1)], t.summary[static_cast<std::size_t>(t.rowCount - r)]);
+        }
+        state.chooseRaceFile(race.write(dir.path(), QStringLiteral("NORTHFIELD 04_05_02 R_3")));
+        state.entries = fixtures::fieldOf(race.horses);
+        state.raceDetailTexts = [] {
+            return RaceDetailTexts{QStringLiteral("NORTHFIELD "), QStringLiteral("3"), QStringLiteral("1200 m"),
+                                   QStringLiteral(" 50000"), QStringLiteral("Good")};
+        };
+    }
+};
+
+} // namespace
+
+TEST(LoadGraphData, ReadsMarksAndSortsTheSummaryByTime)
+{
+    FixtureRace f;
+    // The runner of TAB 6 has since been scratched; the one of TAB 4 carries its mark from the file.
+    f.state.entry(6).Status = EntryStatus::Scratched;
+    ScriptedMessages messages;
+    ASSERT_TRUE(loadGraphData(f.state));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(f.state.graphcaption, QStringLiteral("NORTHFIELD race 3 over 1200 metres for $50000, track is rated as Good"));
+
+    const TimeGraphTables& t = f.state.timegraph;
+    ASSERT_EQ(t.rowCount, 5);
+    for (int r = 2; r <= t.rowCount; ++r)
+        EXPECT_GE(numberOfText(t.sum(r - 1, 2)), numberOfText(t.sum(r, 2))) << r;
+    // timerows keeps the file's order (reverse TAB order), with the marks of the field.
+    const QString rowTabs[] = {QStringLiteral("6_S"), QStringLiteral("5"), QStringLiteral("4_S"), QStringLiteral("3"),
+                               QStringLiteral("1")};
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_EQ(t.row(r, 1), rowTabs[r - 1]);
+    QStringList marked;
+    for (int r = 1; r <= 5; ++r)
+        if (t.sum(r, 1).endsWith(QStringLiteral("_S")))
+            marked << t.sum(r, 1) + u'/' + t.sum(r, 11);
+    marked.sort();
+    EXPECT_EQ(marked, (QStringList{QStringLiteral("4_S/RUNNER 4"), QStringLiteral("6_S/RUNNER 6")}));
+    EXPECT_TRUE(f.state.scratchedrows);
+    EXPECT_EQ(f.state.entry(1).RunTime5, Currency()) << "nothing is copied into the field";
+}
+
+TEST(LoadGraphData, MissingFileGivesTheManualModeMessageAndLeavesTablesAlone)
+{
+    FixtureRace f;
+    QFile::remove(timeGraphFilePath(f.state));
+    f.state.raceDetailTexts = nullptr;
+    f.state.metric = false;
+    f.state.thisrace = f.race.header;
+    f.state.timegraph = *f.race.timeGraph;
+    const auto before = f.state.timegraph.summary;
+    ScriptedMessages messages;
+    EXPECT_FALSE(loadGraphData(f.state));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("File is in manual mode.\rYou need to enter form."));
+    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Tarvex for Horses"));
+    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
+    EXPECT_FALSE(QFile::exists(f.state.timedatafile));
+    EXPECT_EQ(f.state.timegraph.summary, before) << "no sort or mark after an absent file";
+    EXPECT_EQ(f.state.graphcaption, QStringLiteral("NORTHFIELD race 3 over 1400 yurlongs for 50000, track is rated as Good"));
+}
