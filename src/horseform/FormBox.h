@@ -41,7 +41,8 @@ constexpr int kFormBoxCount = static_cast<int>(FormBox::Trackcond1) + 1;
 // The control's object name on the screen ("Textnumb_5", "betcombo_1", "TextDate").
 QString formBoxObjectName(FormBox box);
 
-// The Textnumb box of an index 0..8, the Combo box of an index 0, 1, 3, 4, 5, 7 or 8.
+// The Textnumb box of an index 0..8; the Combo box of an index 0, 1, 3, 4, 5, 7 or 8 (Combo 8 for any
+// other index).
 FormBox textnumbBox(int index);
 FormBox comboBox(int index);
 

@@ -345,7 +345,8 @@ private:
             if (opt_.beep)
                 opt_.beep();
             const MsgAnswer a = showMessage(t.trimmed() + QStringLiteral(" doesn't look right, Change it?"),
-                                            kWeightQuestionTitle, MsgButtons::YesNo, MsgIcon::Question);
+                                            kWeightQuestionTitle, MsgButtons::YesNo, MsgIcon::Question,
+                                            MsgAnswer::No);
             if (a == MsgAnswer::Yes) {
                 t.clear();
                 return fail(QStringLiteral("correct weight for this race?"), 20, FormBox::Betcombo1);

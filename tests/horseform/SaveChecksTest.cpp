@@ -269,6 +269,7 @@ TEST(SaveChecks, TheWeightQuestion)
         EXPECT_EQ(q.title, "Tarvex*  for Horses");
         EXPECT_EQ(q.buttons, MsgButtons::YesNo);
         EXPECT_EQ(q.icon, MsgIcon::Question);
+        EXPECT_EQ(q.defaultButton, MsgAnswer::No);
         EXPECT_EQ(beeps, 1);
         EXPECT_TRUE(out.passed);
         EXPECT_EQ(out.record.WeightThisRace, Currency::fromInt(75));
