@@ -32,9 +32,10 @@ MessagePresenter setMessagePresenter(MessagePresenter p)
     return old;
 }
 
-MsgAnswer showMessage(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
+MsgAnswer showMessage(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                      std::optional<MsgAnswer> defaultButton)
 {
-    return presenter()(MessageRequest{text, title, buttons, icon});
+    return presenter()(MessageRequest{text, title, buttons, icon, defaultButton});
 }
 
 QString fileFailureText(const QString& path, const QString& action, const QString& reason)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tarvex {
@@ -24,6 +25,7 @@ struct MessageRequest {
     QString title;
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
+    std::optional<MsgAnswer> defaultButton; // the button Enter presses; the box's own choice when unset
 };
 
 using MessagePresenter = std::function<MsgAnswer(const MessageRequest&)>;
@@ -32,7 +34,8 @@ using MessagePresenter = std::function<MsgAnswer(const MessageRequest&)>;
 MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
 MsgAnswer showMessage(const QString& text, const QString& title = kDefaultMessageTitle,
-                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                      std::optional<MsgAnswer> defaultButton = std::nullopt);
 
 // The message for a file that could not be created, opened, read or written.
 QString fileFailureText(const QString& path, const QString& action, const QString& reason);

@@ -66,6 +66,12 @@ struct RaceState {
     int horserecno = 0;     // its record number in the horse form file
     bool nostartbefore = false; // the one-start flag of the runner about to be scored
 
+    // The horse form editor's results and flags, read by the race screen after the editor closes.
+    bool horsesaved = false;  // True only when the editor has written the runner's form record
+    bool nojockey = false;    // the last Save had no jockey rating chosen (the runner gets status 9)
+    bool nolaststart = false; // the editor's Last Start frame is hidden (a horse with no start yet)
+    QString lastedited;       // "Last horse edited was ..." line of the last successful save; "" until then
+
     // The race details check of the race screen: checks and saves the details, leaves raceok and
     // returns it. Filled in by the race screen while it is shown; logic that must pass the check first
     // (re-rating, the rating run) calls it. Empty when no race screen exists (the details count as ok).

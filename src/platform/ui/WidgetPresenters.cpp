@@ -37,6 +37,17 @@ MsgAnswer showBox(const MessageRequest& r)
     }
     box.setStandardButtons(buttons);
     box.setEscapeButton(escape);
+    if (r.defaultButton) {
+        switch (*r.defaultButton) {
+        case MsgAnswer::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+        case MsgAnswer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+        case MsgAnswer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+        case MsgAnswer::No: box.setDefaultButton(QMessageBox::No); break;
+        case MsgAnswer::Retry: box.setDefaultButton(QMessageBox::Retry); break;
+        case MsgAnswer::Abort: box.setDefaultButton(QMessageBox::Abort); break;
+        case MsgAnswer::Ignore: box.setDefaultButton(QMessageBox::Ignore); break;
+        }
+    }
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
