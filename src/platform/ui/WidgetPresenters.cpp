@@ -2,6 +2,8 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
+#include "platform/ui/HelpWindow.h"
+#include "platform/ui/PrintService.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -71,6 +73,8 @@ void installWidgetPresenters()
 {
     setMessagePresenter(showBox);
     setOpenFilePresenter(openFile);
+    setHelpPresenter(&HelpWindow::showHelp);
+    PrintService::install();
 }
 
 } // namespace tarvex

@@ -1,0 +1,184 @@
+#include "platform/RecorderSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace tarvex;
+
+namespace {
+
+// A picture-box-like recorder: not paged, white text on black.
+RecorderSurface pictureRecorder()
+{
+    return RecorderSurface(6675, 3615, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
+}
+
+} // namespace
+
+TEST(DrawingSurface, PrintEndsTheLineAndWriteStaysOnIt)
+{
+    RecorderSurface s = pictureRecorder();
+    const double lineHeight = s.textHeight();
+    ASSERT_GT(lineHeight, 100); // 8.25 points are 165 twips; a line is a little more
+    s.print(QStringLiteral("Suggested seeding"));
+    EXPECT_DOUBLE_EQ(s.currentX(), 0);
+    EXPECT_DOUBLE_EQ(s.currentY(), lineHeight);
+    s.print(); // an empty line
+    s.write(QStringLiteral(" 7"));
+    const double afterTab = s.currentX();
+    EXPECT_DOUBLE_EQ(afterTab, s.textWidth(QStringLiteral(" 7")));
+    s.write(QStringLiteral(" (W/P)"));
+    s.endLine();
+
+    const auto& items = s.items();
+    const DrawItem* first = s.find(QStringLiteral("Suggested seeding"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_DOUBLE_EQ(first->x, 0);
+    EXPECT_DOUBLE_EQ(first->y, 0);
+    const DrawItem* mark = s.find(QStringLiteral(" (W/P)"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_DOUBLE_EQ(mark->x, afterTab);
+    EXPECT_DOUBLE_EQ(mark->y, 2 * lineHeight);
+    EXPECT_EQ(mark->lineIndex, 2);
+    EXPECT_EQ(s.lines(), (QStringList{QStringLiteral("Suggested seeding"), QString(), QStringLiteral(" 7 (W/P)")}));
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [](const DrawItem& i) { return i.kind == DrawItem::Kind::LineEnd; }), 3);
+}
+
+TEST(DrawingSurface, ColumnsAreAverageCharacterWidthsAndWrapWhenPassed)
+{
+    RecorderSurface s; // a printer job, Arial 10 points
+    const double column = s.averageCharWidth();
+    // The Liberation face measures as the face it stands for: Arial's average character at 10 points
+    // is 904/2048 of 200 twips, Times New Roman's 821/2048.
+    EXPECT_NEAR(column, 200.0 * 904 / 2048, 1.0);
+    s.setFontName(QStringLiteral("Times New Roman"));
+    EXPECT_NEAR(s.averageCharWidth(), 200.0 * 821 / 2048, 1.0);
+    s.setFontName(QStringLiteral("Arial"));
+
+    s.writeAt(2, QStringLiteral("List of all horses in Race"));
+    s.writeAt(42, QStringLiteral("Tot"));
+    s.writeAt(42, QStringLiteral("again")); // already past column 42: next line, column 42
+    s.tab(6);                                // before column 6 on a fresh line: no line end
+    s.write(QStringLiteral("x"));
+    s.setCurrentX(3000); // a column set by position
+    s.write(QStringLiteral("y"));
+    s.endLine();
+
+    const DrawItem* tot = s.find(QStringLiteral("Tot"));
+    const DrawItem* again = s.find(QStringLiteral("again"));
+    const DrawItem* x = s.find(QStringLiteral("x"));
+    const DrawItem* y = s.find(QStringLiteral("y"));
+    ASSERT_TRUE(tot && again && x && y);
+    EXPECT_EQ(tot->column, 42);
+    EXPECT_NEAR(tot->x, 41 * column, 1e-6);
+    EXPECT_EQ(tot->lineIndex, 0);
+    EXPECT_EQ(again->lineIndex, 1);
+    EXPECT_NEAR(again->x, 41 * column, 1e-6);
+    EXPECT_EQ(x->lineIndex, 2);
+    EXPECT_EQ(x->column, 6);
+    EXPECT_DOUBLE_EQ(y->x, 3000);
+    EXPECT_EQ(y->column, 0);
+    EXPECT_EQ(s.lines(), (QStringList{QStringLiteral("List of all horses in RaceTot"), QStringLiteral("again"),
+                                      QStringLiteral("xy")}));
+}
+
+TEST(DrawingSurface, FontsAndColoursAreRecordedAndLineHeightFollowsTheFont)
+{
+    RecorderSurface s;
+    s.setFontSize(12);
+    s.setFontUnderline(true);
+    s.setForeColor(QColor(255, 255, 0));
+    const double big = s.textHeight();
+    s.print(QStringLiteral("Rating view"));
+    s.setFontUnderline(false);
+    s.setFontSize(8);
+    s.setFontBold(true);
+    s.setFontName(QStringLiteral("MS Sans Serif"));
+    s.write(QStringLiteral("(F)"));
+    s.setFontSize(-3); // a size that cannot be drawn keeps the size
+    EXPECT_DOUBLE_EQ(s.fontSize(), 8);
+
+    const DrawItem* heading = s.find(QStringLiteral("Rating view"));
+    const DrawItem* mark = s.find(QStringLiteral("(F)"));
+    ASSERT_TRUE(heading && mark);
+    EXPECT_EQ(heading->font.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_DOUBLE_EQ(heading->font.size, 12);
+    EXPECT_TRUE(heading->font.underline);
+    EXPECT_FALSE(heading->font.bold);
+    EXPECT_EQ(heading->color, QColor(255, 255, 0));
+    EXPECT_DOUBLE_EQ(mark->y, big);
+    EXPECT_TRUE(mark->font.bold);
+    EXPECT_FALSE(mark->font.underline);
+    EXPECT_EQ(mark->font.name, QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(mark->font.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_LT(mark->y2 - mark->y, big); // 8 points are lower than 12
+    EXPECT_EQ(SurfaceFont::platformFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
+}
+
+TEST(DrawingSurface, ClearKeepsFontAndColourAndStartsAtTheTopLeft)
+{
+    RecorderSurface s = pictureRecorder();
+    s.setFontSize(6);
+    s.setForeColor(Qt::yellow);
+    s.print(QStringLiteral("old view"));
+    s.line(0, 0, 600, 300, Qt::red);
+    EXPECT_DOUBLE_EQ(s.currentX(), 600); // a line leaves the position at its end
+    s.box(10, 10, 100, 100, Qt::green, true);
+    s.clear();
+    EXPECT_DOUBLE_EQ(s.currentX(), 0);
+    EXPECT_DOUBLE_EQ(s.currentY(), 0);
+    EXPECT_DOUBLE_EQ(s.fontSize(), 6);
+    s.write(QStringLiteral("new view"));
+    EXPECT_EQ(s.lines(), QStringList{QStringLiteral("new view")});
+    EXPECT_EQ(s.find(QStringLiteral("new view"))->color, QColor(Qt::yellow));
+    EXPECT_EQ(s.find(QStringLiteral("old view")), nullptr);
+    EXPECT_EQ(s.log().count(DrawItem::Kind::Box), 1);
+    const auto box = std::find_if(s.items().begin(), s.items().end(), [](const DrawItem& i) { return i.kind == DrawItem::Kind::Box; });
+    EXPECT_TRUE(box->filled);
+    EXPECT_EQ(box->color, QColor(Qt::green));
+    // A picture box has no pages: newPage and endDoc change nothing.
+    s.newPage();
+    EXPECT_EQ(s.page(), 1);
+    EXPECT_TRUE(s.endDoc());
+    s.write(QStringLiteral("!"));
+    EXPECT_EQ(s.lines(), QStringList{QStringLiteral("new view!")});
+}
+
+TEST(DrawingSurface, FullPagesContinueOnTheNextAndTheDocumentEnds)
+{
+    RecorderSurface s(11520, 1000, true, SurfaceFont::printerDefault(), Qt::black, Qt::white);
+    const double h = s.textHeight();
+    const int perPage = static_cast<int>(1000 / h);
+    for (int i = 1; i <= perPage + 1; ++i) {
+        s.tab(5);
+        s.print(QStringLiteral("row %1").arg(i));
+    }
+    const DrawItem* last = s.find(QStringLiteral("row %1").arg(perPage + 1));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->page, 2);
+    EXPECT_DOUBLE_EQ(last->y, 0);
+    EXPECT_EQ(last->column, 5); // the row keeps its column on the new page
+    EXPECT_EQ(s.find(QStringLiteral("row %1").arg(perPage))->page, 1);
+    EXPECT_EQ(s.lines().size(), perPage + 1);
+
+    s.newPage();
+    EXPECT_EQ(s.page(), 3);
+    EXPECT_TRUE(s.endDoc());
+    EXPECT_TRUE(s.ended());
+    s.print(QStringLiteral("after the end")); // nothing is drawn after the end of the document
+    EXPECT_EQ(s.find(QStringLiteral("after the end")), nullptr);
+    EXPECT_EQ(s.log().count(DrawItem::Kind::EndDoc), 1);
+}
+
+TEST(DrawingSurface, LandscapeTurnsThePage)
+{
+    RecorderSurface s;
+    const double w = s.scaleWidth();
+    const double h = s.scaleHeight();
+    ASSERT_LT(w, h);
+    s.setOrientation(PageOrientation::Landscape);
+    EXPECT_DOUBLE_EQ(s.scaleWidth(), h);
+    EXPECT_DOUBLE_EQ(s.scaleHeight(), w);
+    EXPECT_EQ(s.log().count(DrawItem::Kind::Orientation), 1);
+}
