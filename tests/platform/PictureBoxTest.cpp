@@ -1,0 +1,59 @@
+#include "platform/ui/PictureBox.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+namespace {
+
+int pixelsOf(const QImage& image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour)
+                ++n;
+    return n;
+}
+
+// Pixels of grey text on black: anti-aliased glyphs are seldom pure white.
+int lightPixelsOf(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qRed(image.pixel(x, y)) > 128 && qGreen(image.pixel(x, y)) > 128)
+                ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(PictureBox, DrawnTextShowsAndStaysUntilCleared)
+{
+    PictureBox box;
+    box.resize(445, 241); // 6675 x 3615 twips
+    box.setBackColor(Qt::black);
+    DrawingSurface& s = box.surface();
+    EXPECT_DOUBLE_EQ(s.scaleWidth(), 6675);
+    s.setForeColor(Qt::white);
+    s.setFontSize(8);
+    s.print(QStringLiteral("Suggested seeding for up to 6 Horses"));
+    s.setCurrentY(1500);
+    s.box(0, 1500, 1500, 3000, Qt::red, true); // 100 x 100 pixels
+
+    const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage top = shown.copy(0, 0, 445, 20);
+    EXPECT_GT(lightPixelsOf(top), 50); // the heading's white glyphs
+    EXPECT_EQ(lightPixelsOf(shown.copy(0, 30, 445, 60)), 0);
+    EXPECT_EQ(pixelsOf(shown, qRgb(255, 0, 0)), 100 * 100);
+    EXPECT_EQ(box.log().lines(), QStringList{QStringLiteral("Suggested seeding for up to 6 Horses")});
+
+    // Clearing paints the back colour and forgets the old drawing; the text colour stays.
+    s.clear();
+    const QImage cleared = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(pixelsOf(cleared, qRgb(0, 0, 0)), 445 * 241);
+    EXPECT_TRUE(box.log().lines().isEmpty());
+    EXPECT_EQ(s.foreColor(), QColor(Qt::white));
+}
