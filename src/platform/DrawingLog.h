@@ -16,7 +16,7 @@ enum class PageOrientation { Portrait, Landscape };
 
 struct DrawItem {
     enum class Kind {
-        Text,        // a piece of text: x, y top left; x2 its right end; text, font, color, column
+        Text,        // a piece of text: x, y its top left, x2, y2 its bottom right; text, font, color, column
         LineEnd,     // the print position went to the next line (x, y where the line ended)
         Line,        // a line from x, y to x2, y2 in color
         Box,         // a rectangle with corners x, y and x2, y2 in color, filled or not

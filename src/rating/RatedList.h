@@ -9,6 +9,9 @@
 
 namespace tarvex {
 
+// The number of rated runners: always the size of the rated list.
+inline int ratedcount(const RaceState& race) { return static_cast<int>(race.rated.size()); }
+
 // Re-reads and scores the runner of field slot race.curentry (after its form was saved) and adds it to
 // the list, then has the race screen recolour its labels and write the statuses back.
 void addtorated(RaceState& race, RatingState& rating);

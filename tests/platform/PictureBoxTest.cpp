@@ -1,6 +1,7 @@
 #include "platform/ui/PictureBox.h"
 
 #include <QImage>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -32,8 +33,10 @@ int lightPixelsOf(const QImage& image)
 
 TEST(PictureBox, DrawnTextShowsAndStaysUntilCleared)
 {
-    PictureBox box;
-    box.resize(445, 241); // 6675 x 3615 twips
+    QWidget screen;
+    screen.resize(600, 400);
+    PictureBox box(&screen);
+    box.setGeometry(0, 200, 445, 241); // 6675 x 3615 twips; drawn on before it is shown
     box.setBackColor(Qt::black);
     DrawingSurface& s = box.surface();
     EXPECT_DOUBLE_EQ(s.scaleWidth(), 6675);

@@ -219,3 +219,55 @@ TEST(WeightChange, PointsAndAllowanceByRiseAndRaceLength)
         EXPECT_EQ(h.LengthsLast, cy(2) + cy(c.allowance)) << c.w << " after " << c.wl << " at " << c.length;
     }
 }
+
+TEST(ScoreHorse, FillsTheWorkRecordAndChangesTheFormRecordAsLaterStepsNeed)
+{
+    RaceState race;
+    ratingtest::setCondition(race, 1);
+    race.metric = true;
+    race.raceprize = 50000;
+    race.racedate = QStringLiteral("03_20_02");
+    race.entries.resize(3);
+    race.entry(2).TabNumber = 2;
+    race.entry(2).BarrierNow = 4;
+    race.curentry = 2;
+    race.nostartbefore = false;
+
+    HorseRecord h = ratingtest::plainRunner(QStringLiteral("ONE"), 2, 4);
+    h.LastRaceDate = QStringLiteral("  03_10_02 ");
+    h.PlacingLast = 0;                    // tenth, 20 lengths
+    h.LengthsLast = cy(3);
+    h.WeightThisRace = cy(58);            // 3 kg up at 1400 m: 1 more length
+    h.WeightLast = cy(55);
+    h.LengthLast = 1200;
+    h.TimeLast = QStringLiteral("1-12.00");
+    race.thishorse = h;
+
+    RatingState rating;
+    rating.thisscore.Points = cy(50);     // left from the runner before
+    rating.thisscore.FinishCalc = cy(50);
+    scorehorse(race, rating);
+
+    EXPECT_EQ(race.thishorse.LastRaceDate, QStringLiteral("03_10_02"));
+    EXPECT_EQ(race.thishorse.PlacingLast, 10);
+    EXPECT_EQ(race.thishorse.LengthsLast, cy(21));
+    EXPECT_EQ(rating.thisscore.TabNumber, 2);
+    EXPECT_EQ(rating.thisscore.BarrierNow, 4);
+    // days 10 +1, rise 200 +1, r 1 with 10th/1st: no poor form, barrier 4 +2, 3 kg up: nothing = 4.
+    EXPECT_EQ(rating.thisscore.Points, cy(4));
+    EXPECT_EQ(rating.l2fscore, cy(11));
+    EXPECT_EQ(rating.thisscore.FinishCalc, cy(0.4762)); // 10 / 21
+    EXPECT_EQ(rating.thisscore.DistanceChange, QStringLiteral("200_Up      "));
+
+    // The next runner has no time taken: speed 14 and its own distance change, not the one before.
+    HorseRecord next = ratingtest::plainRunner(QStringLiteral("TWO"), 3, 5);
+    next.TimeLast = QStringLiteral("NTT");
+    next.LengthLast = 1400;
+    race.thishorse = next;
+    race.curentry = 7; // outside the field: no TAB number or barrier to copy
+    scorehorse(race, rating);
+    EXPECT_EQ(rating.thisscore.Speed, cy(14));
+    EXPECT_EQ(rating.thisscore.DistanceChange, QStringLiteral("Same        "));
+    EXPECT_EQ(rating.thisscore.TabNumber, 0);
+    EXPECT_EQ(rating.thisscore.BarrierNow, 0);
+}

@@ -34,6 +34,12 @@ PictureBox::~PictureBox()
     surface_.attachLog(nullptr);
 }
 
+QImage& PictureBox::canvas()
+{
+    growCanvas(size());
+    return canvas_;
+}
+
 void PictureBox::setBackColor(const QColor& color)
 {
     surface_.setBackColor(color);
@@ -43,8 +49,8 @@ void PictureBox::setBackColor(const QColor& color)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    growCanvas(size());
     QPainter painter(this);
-    painter.fillRect(event->rect(), surface_.backColor());
     painter.drawImage(event->rect().topLeft(), canvas_, event->rect());
 }
 

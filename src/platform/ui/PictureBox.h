@@ -26,8 +26,9 @@ public:
     void setBackColor(const QColor& color);
     QColor backColor() const { return surface_.backColor(); }
 
-    // The backing image (96 dots an inch) the surface draws into.
-    QImage& canvas() { return canvas_; }
+    // The backing image (96 dots an inch) the surface draws into; at least as large as the box, also
+    // before the box is first shown (a hidden box gets its resize events only when shown).
+    QImage& canvas();
     const QImage& canvas() const { return canvas_; }
 
 protected:
