@@ -7,8 +7,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr int kMostRunners = 24;
-
 struct SeedPick {
     int slot;
     std::vector<WorkingList::Key> keys;
@@ -20,7 +18,7 @@ void ratebigfield(const RaceState& race, RatingState& rating, int count)
 {
     if (rating.ratingview != RatingView::WholeField)
         return;
-    if (count < 7 || count > kMostRunners || count > static_cast<int>(race.rated.size()))
+    if (count < 7 || count > static_cast<int>(race.rated.size()))
         return;
 
     using K = WorkingList;

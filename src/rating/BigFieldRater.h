@@ -8,9 +8,9 @@
 
 namespace tarvex {
 
-// Rates rated runners 1 to `count` (7 to 24, at most the size of the rated list) when
-// rating.ratingview is the whole field; otherwise, or with any other count, changes nothing (and does
-// not arrange the slots).
+// Rates rated runners 1 to `count` (7 or more, at most the size of the rated list; a race has at most
+// 24, but nothing here depends on that) when rating.ratingview is the whole field; otherwise, or with
+// any other count, changes nothing (and does not arrange the slots).
 void ratebigfield(const RaceState& race, RatingState& rating, int count);
 
 } // namespace tarvex

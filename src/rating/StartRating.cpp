@@ -2,13 +2,14 @@
 
 #include "platform/Messages.h"
 #include "rating/BigFieldRater.h"
+#include "rating/RatedList.h"
 #include "rating/SmallFieldRater.h"
 
 namespace tarvex {
 
 void startrating(const RaceState& race, RatingState& rating)
 {
-    const int n = static_cast<int>(race.rated.size());
+    const int n = ratedcount(race);
     if (n >= 7)
         ratebigfield(race, rating, n);
     else if (n >= 3)
@@ -20,7 +21,7 @@ void startrating(const RaceState& race, RatingState& rating)
 
 bool enoughrated(const RaceState& race)
 {
-    return race.rated.size() > 2;
+    return ratedcount(race) > 2;
 }
 
 } // namespace tarvex
