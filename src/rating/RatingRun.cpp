@@ -1,0 +1,129 @@
+#include "rating/RatingRun.h"
+
+#include "platform/FileNames.h"
+#include "platform/Messages.h"
+#include "platform/Printing.h"
+#include "race/RaceCodes.h"
+#include "race/RaceFiles.h"
+#include "rating/FieldScores.h"
+#include "rating/RatedList.h"
+#include "rating/RatingViewPrint.h"
+#include "rating/StartRating.h"
+
+namespace tarvex {
+
+namespace {
+
+const QString kRunTitle = QStringLiteral("Tarvex*  For Horses");
+
+} // namespace
+
+RatingRun::RatingRun(RaceState& race, RatingState& rating, RatingRunScreens& screens)
+    : race_(race)
+    , rating_(rating)
+    , screens_(screens)
+{
+}
+
+bool RatingRun::rebuildRatedList()
+{
+    rating_.jockeyout = false;
+    rating_.searchdone = false;
+    rating_.ratedadded = 0;
+    if (!race_.runRaceDetailsCheck())
+        return false;
+
+    rating_.ratedadded = 0;
+    race_.rated.clear();
+    const QString path = horseFilePath(race_);
+    const auto records = readHorseFile(path); // a file that cannot be read has been reported
+    if (!records)
+        return false;
+    const qint64 size = fileSize(path);
+    race_.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
+
+    for (int i = 1; i <= static_cast<int>(records->size()); ++i) {
+        const HorseRecord& record = (*records)[static_cast<std::size_t>(i - 1)];
+        if (!EntryStatus::isRated(record.Status))
+            continue;
+        race_.thishorse = record;
+        // The details check has just set the race date from the race screen's date box.
+        race_.racedate = race_.racedate.trimmed();
+        race_.nostartbefore = record.OneStart == 1;
+        race_.horserecno = i;
+        race_.curentry = i;
+        addfromfile(race_, rating_);
+    }
+    if (!race_.rated.empty())
+        otherscores(race_);
+    return true;
+}
+
+void RatingRun::Comother_Click()
+{
+    if (!rebuildRatedList())
+        return;
+
+    // The number of rated runners is the size of the rebuilt list, whatever an earlier run counted.
+    if (!enoughrated(race_)) {
+        showMessage(QStringLiteral("You need to rate 3 horses to do calculations"), kRunTitle, MsgButtons::Ok,
+                    MsgIcon::Information);
+        rating_.printtop6 = false;
+        return;
+    }
+
+    rating_.ratingview = RatingView::WholeField;
+    startrating(race_, rating_);
+    rating_.ratingview = RatingView::TopSix;
+    startrating(race_, rating_);
+
+    rating_.printtop6 = false;
+    screens_.showAnalysisScreen();
+
+    if (rating_.printtop6)
+        printRatingView();
+    rating_.printtop6 = false;
+}
+
+void RatingRun::printRatingView()
+{
+    // Cancel ends the printing without a word; a dialog that fails has named its failure itself.
+    const std::optional<int> copies = choosePrinter();
+    if (!copies)
+        return;
+
+    for (int copy = 1; copy <= *copies; ++copy) {
+        if (race_.rated.empty()) {
+            showMessage(QStringLiteral("You have to select Horses first"), kRunTitle, MsgButtons::Ok, MsgIcon::None);
+            continue;
+        }
+        if (!enoughrated(race_)) {
+            showMessage(QStringLiteral("You need to Rate 3 horses (suggest 7) to print"), kProductTitle,
+                        MsgButtons::Ok, MsgIcon::Information);
+            rating_.ratingview = RatingView::None;
+            continue;
+        }
+
+        // Each copy is rated afresh from the rated list as the analysis screen left it.
+        otherscores(race_);
+        rating_.ratingview = RatingView::WholeField;
+        startrating(race_, rating_);
+
+        // A job that fails has shown a message naming the failure; no further copy is printed.
+        const std::shared_ptr<DrawingSurface> job = startPrintJob();
+        if (job->failed())
+            return;
+        const RaceHeadingTexts boxes = screens_.raceHeadingTexts();
+        const QDate date = today();
+        printratingview(*job, race_, rating_, boxes, date);
+        if (job->failed())
+            return;
+        rating_.ratingview = RatingView::TopSix;
+        startrating(race_, rating_);
+        printratingview(*job, race_, rating_, boxes, date);
+        if (job->failed() || !job->ended())
+            return;
+    }
+}
+
+} // namespace tarvex
