@@ -12,6 +12,7 @@
 #include "race/RaceLoader.h"
 #include "race/RunnerActions.h"
 #include "race/RunnerMenu.h"
+#include "race/screens/LaneNumberStrip.h"
 #include "race/screens/RaceScreenHelp.h"
 
 #include <QAction>
@@ -183,9 +184,9 @@ void RaceScreen::buildControls()
                                               QStringLiteral("Represents Horse number 13 to 24")};
     for (int column = 0; column < 2; ++column) {
         const int left = column == 0 ? 120 : 4560;
-        QLabel* strip = makeLabel(this, QStringLiteral("barrier_%1").arg(column), strips[static_cast<std::size_t>(column)]);
-        strip->setWordWrap(true);
-        strip->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        QLabel* strip = new LaneNumberStrip(strips[static_cast<std::size_t>(column)], twipsToPixels(255), this);
+        strip->setObjectName(QStringLiteral("barrier_%1").arg(column));
+        strip->setAccessibleName(strip->text());
         setTip(strip, stripTips[static_cast<std::size_t>(column)]);
         place(strip, left, 1455, 240, 12 * 255);
         for (int row = 0; row < 12; ++row) {
