@@ -1,9 +1,3 @@
 #pragma once
-// The program's version numbers, shown in the captions of the About box and the start screen.
-namespace tarvex {
-
-constexpr int kVersionMajor = 2002;
-constexpr int kVersionMinor = 0;
-constexpr int kVersionRevision = 1;
-
-} // namespace tarvex
+// The program's version numbers; they live in the platform layer so that every screen can show them.
+#include "platform/Version.h"
