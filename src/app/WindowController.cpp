@@ -29,10 +29,11 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
 void WindowController::fillRaceHooks()
 {
     // The horse form editor lives for one edit: made (which loads the runner's form), shown modally
-    // over the race screen and gone once it has closed.
+    // while the race screen waits, and gone once it has closed, however it closed. Like every screen of
+    // the program it is a window of its own.
     raceHooks_.editHorseForm = [this](int slot, const QString& raceLine, const QString& backCaption) {
         state_.race.curentry = slot;
-        HorseFormScreen editor(state_.race, HorseFormHooks{}, race_.data());
+        HorseFormScreen editor(state_.race, HorseFormHooks{});
         editor.setRaceLine(raceLine);
         editor.setBackCaption(backCaption);
         state_.race.horsesaved = false;
