@@ -2,11 +2,13 @@
 // The program's one shared state object. The window controller owns it and passes it by reference to
 // the screens and the logic that need it; each subsystem keeps its part in its own member.
 #include "race/RaceState.h"
+#include "rating/RatingState.h"
 
 namespace tarvex {
 
 struct ProgramState {
-    RaceState race; // the current race: its files, details, field and rated list
+    RaceState race;     // the current race: its files, details, field and rated list
+    RatingState rating; // the rating rows, the top six and the results of scoring a runner
 };
 
 } // namespace tarvex

@@ -2,8 +2,10 @@
 
 #include "app/AboutBox.h"
 #include "app/StartScreen.h"
+#include "horseform/screens/HorseFormScreen.h"
 #include "platform/ui/Modal.h"
 #include "race/screens/RaceScreen.h"
+#include "rating/RatedList.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -21,6 +23,23 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
             return nullptr;
         return screen;
     };
+    fillRaceHooks();
+}
+
+void WindowController::fillRaceHooks()
+{
+    // The horse form editor lives for one edit: made (which loads the runner's form), shown modally
+    // while the race screen waits, and gone once it has closed, however it closed. Like every screen of
+    // the program it is a window of its own.
+    raceHooks_.editHorseForm = [this](int slot, const QString& raceLine, const QString& backCaption) {
+        state_.race.curentry = slot;
+        HorseFormScreen editor(state_.race, HorseFormHooks{});
+        editor.setRaceLine(raceLine);
+        editor.setBackCaption(backCaption);
+        state_.race.horsesaved = false;
+        runModal(editor);
+    };
+    raceHooks_.addToRated = [this] { addtorated(state_.race, state_.rating); };
 }
 
 WindowController::~WindowController()

@@ -52,6 +52,7 @@ public:
     ProgramState& state() { return state_; }
 
 private:
+    void fillRaceHooks();           // the race screen's actions of the later subsystems
     StartScreen* loadStartScreen(); // made but not shown; replaces any earlier one
     static void showInFront(QDialog* screen);
     void retire(QDialog* screen);

@@ -29,6 +29,7 @@ constexpr std::int16_t PreparedImperial = 4;
 
 inline bool isMetric(int mode) { return mode == PreparedMetric || mode == HandMetric; }
 inline bool isPrepared(int mode) { return mode == PreparedMetric || mode == PreparedImperial; }
+inline bool isEnteredByHand(int mode) { return mode == HandMetric || mode == HandImperial; }
 } // namespace RaceFileMode
 
 // Palette colour by index 0..15 (black for any other index).

@@ -1,5 +1,6 @@
 #include "race/screens/RaceScreen.h"
 
+#include "platform/Currency.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
@@ -8,6 +9,7 @@
 #include "race/MeetingNeighbour.h"
 #include "race/LaneStatus.h"
 #include "race/RaceCodes.h"
+#include "race/RaceDetailTexts.h"
 #include "race/RaceDetailsCheck.h"
 #include "race/RaceLoader.h"
 #include "race/RunnerActions.h"
@@ -319,10 +321,7 @@ void RaceScreen::buildControls()
         if (hooks_.showDataGraphs)
             hooks_.showDataGraphs();
     });
-    connect(rateAll_, &QPushButton::clicked, this, [this] {
-        if (hooks_.rateAll)
-            hooks_.rateAll();
-    });
+    connect(rateAll_, &QPushButton::clicked, this, &RaceScreen::rateAll);
 
     // The tab order of the boxes follows their places on the screen.
     setTabOrder(venue_, prize_);
@@ -424,7 +423,7 @@ void RaceScreen::updateCommands()
     rating_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.rateField));
     anotherMeeting_->setEnabled(commandsShown_);
     dataGraphs_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.showDataGraphs));
-    rateAll_->setEnabled(static_cast<bool>(hooks_.rateAll) && state_.slotCount() > 0);
+    rateAll_->setEnabled(static_cast<bool>(hooks_.editHorseForm) && state_.slotCount() > 0);
 }
 
 void RaceScreen::setLaneLook(QLabel* label, int textColour, int backColour, bool border)
@@ -508,7 +507,7 @@ void RaceScreen::laneClicked(int index)
         current[static_cast<std::size_t>(i)] = menuItems_[static_cast<std::size_t>(i)]->text();
     const RunnerMenu m = RunnerMenu::forRunner(state_.entry(slot).Status, l->text(), current);
     // Editing and the run graph come with the horse form editor and the graph screen.
-    const std::array<bool, RunnerMenu::Items> available = {static_cast<bool>(hooks_.editRunner), true,
+    const std::array<bool, RunnerMenu::Items> available = {static_cast<bool>(hooks_.editHorseForm), true,
                                                            static_cast<bool>(hooks_.showRunGraph), true};
     for (std::size_t i = 0; i < RunnerMenu::Items; ++i) {
         menuItems_[i]->setText(m.captions[i]);
@@ -527,11 +526,11 @@ void RaceScreen::menuItemChosen(int item)
     QLabel* l = lanes_[static_cast<std::size_t>(selectedlane_)];
     switch (item) {
     case 0:
-        if (checkraceinfo() && hooks_.editRunner) {
+        if (checkraceinfo()) {
             showlanestatus();
             state_.horserecno = state_.entry(slot).RecordNumber;
             state_.curentry = slot;
-            hooks_.editRunner(slot);
+            edithorse();
         }
         showlanestatus();
         break;
@@ -572,6 +571,115 @@ void RaceScreen::menuItemChosen(int item)
     default:
         break;
     }
+}
+
+bool RaceScreen::edithorse()
+{
+    // Cleared first, so that a run stopped by the details check never reads an earlier runner's save.
+    state_.horsesaved = false;
+    showlanestatus();
+    if (!checkraceinfo()) {
+        showlanestatus();
+        return false;
+    }
+    const int slot = state_.curentry;
+    if (slot < 1 || slot > std::min(state_.slotCount(), LaneCount) || !hooks_.editHorseForm) {
+        showlanestatus();
+        return false;
+    }
+    // The editor's race line is the line the graph screen takes as its caption.
+    const QString raceLine = graphCaption(detailTexts(), state_.metric);
+    const QString backCaption = state_.rateallrun ? QStringLiteral("&Stop rating") : QStringLiteral("&Back");
+    state_.horsesaved = false;
+    hooks_.editHorseForm(slot, raceLine, backCaption);
+    bool done = false;
+    if (state_.horsesaved)
+        done = runnerSaved(slot);
+    state_.newrace = false;
+    showlanestatus();
+    return done;
+}
+
+bool RaceScreen::runnerSaved(int slot)
+{
+    EntryRecord& e = state_.entry(slot);
+    // The editor has written the form: the label shows the name and barrier just saved.
+    QLabel* l = lanes_[static_cast<std::size_t>(slot - 1)];
+    QString caption = e.DisplayName;
+    while (caption.endsWith(u' '))
+        caption.chop(1);
+    l->setText(caption);
+    l->repaint();
+
+    const std::int16_t before = e.Status;
+    if (state_.nojockey) {
+        e.Status = EntryStatus::JockeyNotRated;
+        state_.nojockey = false;
+    } else {
+        e.Status = EntryStatus::Rated;
+    }
+    // The new status reaches the horse form file before the runner is scored, so no runner is rated
+    // that the file does not show as rated. A failed write (reported, naming the file) keeps the old one.
+    if (!savelanestatus()) {
+        e.Status = before;
+        recolourLanes();
+        return false;
+    }
+    recolourLanes();
+    if (hooks_.addToRated)
+        hooks_.addToRated();
+    // A race entered by hand is read again from its files (the runner's TAB number and barrier may have
+    // changed). thishorse holds the runner's record as last read or written.
+    if (RaceFileMode::isEnteredByHand(state_.thishorse.FileMode))
+        reloadRace();
+    return true;
+}
+
+bool RaceScreen::reloadRace()
+{
+    // Always the saved race: the runners' records are on file now, never rebuilt as placeholders.
+    const QString racefile = state_.racefile;
+    RaceLoader loader(state_);
+    return loadall([&] { return loader.loadSavedRace(racefile); });
+}
+
+void RaceScreen::rateAll()
+{
+    if (!checkraceinfo()) {
+        showlanestatus();
+        return;
+    }
+    state_.rateallrun = true;
+    const double runners = roundHalfEven(state_.horsecount);
+    for (int i = 1; i <= runners; ++i) {
+        // The field may have been read again after a save; a slot beyond it is never touched.
+        if (i > std::min(state_.slotCount(), LaneCount))
+            break;
+        showlanestatus();
+        state_.horserecno = state_.entry(i).RecordNumber;
+        state_.curentry = i;
+        const int status = state_.entry(i).Status;
+        if (status != EntryStatus::Rated && status != EntryStatus::NotRated && status != EntryStatus::JockeyNotRated)
+            continue;
+        const bool saved = edithorse();
+        showlanestatus();
+        // Leaving the editor without saving ("&Stop rating", Back, the close box), a refused details
+        // check or a status that could not be written ends the stepping.
+        if (!saved)
+            break;
+    }
+    state_.rateallrun = false;
+}
+
+RaceDetailTexts RaceScreen::detailTexts() const
+{
+    RaceDetailTexts texts;
+    texts.venue = venue_->currentText();
+    texts.raceNumber = raceNumber_->currentText();
+    texts.raceLength = length_->currentText();
+    texts.prize = prize_->currentText();
+    texts.condition = condition_->currentText();
+    return texts;
 }
 
 bool RaceScreen::checkraceinfo()
@@ -861,15 +969,8 @@ void RaceScreen::done(int result)
 void RaceScreen::installStateHooks()
 {
     state_.checkRaceDetails = [this] { return checkraceinfo(); };
-    state_.raceDetailTexts = [this] {
-        RaceDetailTexts texts;
-        texts.venue = venue_->currentText();
-        texts.raceNumber = raceNumber_->currentText();
-        texts.raceLength = length_->currentText();
-        texts.prize = prize_->currentText();
-        texts.condition = condition_->currentText();
-        return texts;
-    };
+    state_.raceDetailTexts = [this] { return detailTexts(); };
+    state_.showLaneStatus = [this] { showlanestatus(); };
     stateHooksInstalled_ = true;
 }
 
@@ -879,6 +980,7 @@ void RaceScreen::removeStateHooks()
         return;
     state_.checkRaceDetails = nullptr;
     state_.raceDetailTexts = nullptr;
+    state_.showLaneStatus = nullptr;
     stateHooksInstalled_ = false;
 }
 

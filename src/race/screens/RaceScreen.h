@@ -47,6 +47,13 @@ public:
     // Enables the controls whose actions have been filled in since (see RaceScreenHooks).
     void updateCommands();
 
+    // Edits the runner of the state's curentry (record horserecno) in the horse form editor: checks the
+    // race details, shows the editor, and after a save gives the runner its new status, scores it again
+    // and reloads a race entered by hand. True when the form was saved and its status written.
+    bool edithorse();
+    // "&Rate all": the editor for every runner that can be rated, in TAB order, until one is not saved.
+    void rateAll();
+
     QLabel* lane(int index) const { return lanes_.at(static_cast<std::size_t>(index)); }
     int selectedLane() const { return selectedlane_; }
 
@@ -73,6 +80,9 @@ private:
 
     void laneClicked(int index);
     void menuItemChosen(int item);
+    bool runnerSaved(int slot);
+    bool reloadRace();
+    RaceDetailTexts detailTexts() const;
     void scrollChanged(int position);
     void setScrollQuietly(int position);
     void anotherMeeting();

@@ -1,15 +1,24 @@
 #pragma once
 // The actions of the race screen that belong to later subsystems (the rating run, the horse form
-// editor, the graph screen) and to the window controller (going back to the start screen). The window
-// controller fills them in; the screen keeps a control disabled while its action is empty.
+// editor, the rating engine, the graph screen) and to the window controller (going back to the start
+// screen). The window controller fills them in; the screen keeps a control disabled while its action
+// is empty. The screen's own steps around them (the details check, statuses, labels, reloading) stay
+// in the screen.
+#include <QString>
 #include <functional>
 
 namespace tarvex {
 
 struct RaceScreenHooks {
     std::function<void()> rateField;              // "S&how  rating(s) , search data, print."
-    std::function<void(int slot)> editRunner;     // edit or rate one runner's form
-    std::function<void()> rateAll;                // step through every runner to rate it
+    // Shows the horse form editor modally for the runner of `slot` (the state's curentry and horserecno
+    // are set), with `raceLine` across its top and `backCaption` on its leave-without-saving button, and
+    // returns once it has closed. The editor leaves horsesaved, nojockey and the slot's DisplayName in
+    // the state. Editing a runner and "&Rate all" are enabled while this is filled in.
+    std::function<void(int slot, const QString& raceLine, const QString& backCaption)> editHorseForm;
+    // Scores the runner of the state's curentry again from its saved record and puts it into the rated
+    // list.
+    std::function<void()> addToRated;
     std::function<void(int slot)> showRunGraph;   // the run-graph panel of one runner
     std::function<void()> showDataGraphs;         // "&Show data/graphs"
     std::function<void()> exitToStart;            // after Exit has closed the race screen

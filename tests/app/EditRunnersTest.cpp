@@ -1,0 +1,268 @@
+// Editing runners through the window controller's wiring: the race screen's runner menu and "&Rate all"
+// show the real horse form editor, and a saved form is scored by the rating engine. Races are created
+// on the start screen and driven headless, every modal screen answered by the modal hook.
+#include "AppTestSupport.h"
+
+#include "app/WindowController.h"
+#include "fixtures/RaceFixture.h"
+#include "platform/Messages.h"
+#include "race/RaceCodes.h"
+#include "race/RaceFiles.h"
+#include "rating/RatedList.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace tarvex;
+using namespace tarvex::testing;
+
+namespace {
+
+// A controller in a folder of its own, whose "end the program" is counted instead of quitting.
+struct Program {
+    Program()
+    {
+        state.race.appfolder = folder.path() + u'/';
+        controller.setEndAction([this] { ++ends; });
+    }
+    ~Program()
+    {
+        QDir::setCurrent(startDir);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString horseFile() const { return folder.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX")); }
+    HorseRecord record(int n) const { return readHorseFile(horseFile())->at(static_cast<std::size_t>(n - 1)); }
+
+    QString startDir = QDir::currentPath();
+    QTemporaryDir folder;
+    ProgramState state;
+    WindowController controller{state};
+    int ends = 0;
+};
+
+// The start screen's new race: Belmont, race 3 over 1200 m for $50000 on 04_05_02, three acceptors.
+void createRace(QDialog& start)
+{
+    start.show();
+    clickButton(&start, "Command1_3");
+    const char* values[] = {"Belmont", "04_05_02", "3", "1200", "50000", "3"};
+    for (int i = 0; i < 6; ++i)
+        control<QLineEdit>(&start, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData())->setText(QString::fromLatin1(values[i]));
+    clickButton(&start, "Command5");
+}
+
+void typeInto(QDialog& d, const char* name, const QString& keys)
+{
+    QWidget* w = control<QWidget>(&d, name);
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w->hasFocus()) << name;
+    QTest::keyClicks(w, keys);
+}
+
+void select(QDialog& d, const char* name, int index)
+{
+    auto* c = control<QComboBox>(&d, name);
+    c->setFocus(Qt::TabFocusReason);
+    c->setCurrentIndex(index);
+}
+
+// Types a runner's whole form into the editor and saves it; jockey rating entry 0 is no rating.
+void typeFormAndSave(QDialog& d, const QString& name, int barrier, int jockeyRating)
+{
+    showActive(&d);
+    typeInto(d, "Textletter_0", name);
+    select(d, "Combo_4", 0);
+    typeInto(d, "Textnumb_1", QStringLiteral("125000"));
+    typeInto(d, "Textnumb_3", QStringLiteral("12"));
+    typeInto(d, "Textnumb_4", QStringLiteral("5"));
+    typeInto(d, "betcombo_3", QString::number(barrier));
+    select(d, "betcombo_4", jockeyRating);
+    typeInto(d, "betcombo_1", QStringLiteral("545"));
+    typeInto(d, "Lasttrack", QStringLiteral("RANDWICK"));
+    typeInto(d, "Textnumb_8", QStringLiteral("125"));
+    typeInto(d, "Textnumb_7", QStringLiteral("3"));
+    typeInto(d, "Combo_5", QStringLiteral("565"));
+    typeInto(d, "Combo_3", QStringLiteral("1200"));
+    typeInto(d, "Textnumb_5", QStringLiteral("12209"));
+    typeInto(d, "Combo_7", QStringLiteral("30000"));
+    typeInto(d, "TextDate", QStringLiteral("032002"));
+    typeInto(d, "Trackbefore", QStringLiteral("ROSEHILL"));
+    typeInto(d, "Textnumb_2", QStringLiteral("1.5"));
+    typeInto(d, "Textnumb_0", QStringLiteral("2"));
+    typeInto(d, "Combo_1", QStringLiteral("575"));
+    typeInto(d, "Combo_0", QStringLiteral("1400"));
+    typeInto(d, "Textnumb_6", QStringLiteral("13550"));
+    typeInto(d, "Combo_8", QStringLiteral("25000"));
+    select(d, "Trackcond_1", 2);
+    clickButton(&d, "Command_2"); // "&Save all changes and exit ."
+}
+
+QLabel* lane(QDialog& race, int index) { return control<QLabel>(&race, QStringLiteral("lanedraw_%1").arg(index).toLatin1().constData()); }
+QColor laneColour(QDialog& race, int index) { return lane(race, index)->palette().color(QPalette::WindowText); }
+
+void editFromMenu(QDialog& race, int index)
+{
+    QTest::mouseClick(lane(race, index), Qt::LeftButton, {}, QPoint(5, 5));
+    QAction* edit = race.findChild<QAction*>(QStringLiteral("scratchfrom_0"));
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isEnabled());
+    edit->trigger();
+    race.findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+}
+
+// The names in the rated list as every reader of it rebuilds it first from the horse form file.
+QStringList ratedNames(ProgramState& s)
+{
+    EXPECT_TRUE(rerateall(s.race, s.rating));
+    QStringList names;
+    for (const EntryRecord& e : s.race.rated)
+        names << e.DisplayName.trimmed();
+    return names;
+}
+
+} // namespace
+
+TEST(EditRunners, ARunnerOfANewRaceEditedFromItsMenu)
+{
+    const struct {
+        const char* what;
+        int jockeyRating; // -1: left by Back
+        int status;
+        QColor colour;
+    } cases[] = {
+        {"saved with a jockey rating", 1, EntryStatus::Rated, QColor(0, 0, 0)},
+        {"saved without one", 0, EntryStatus::JockeyNotRated, QColor(0, 0, 255)},
+        {"left by Back", -1, EntryStatus::NotRated, QColor(0, 128, 128)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        ScriptedMessages messages;
+        QStringList editors;
+        ModalHookScope hook([&](QDialog& d) {
+            if (d.objectName() == QStringLiteral("frmAbout")) {
+                clickButton(&d, "cmdOK");
+            } else if (d.objectName() == QStringLiteral("frmSplash")) {
+                createRace(d);
+            } else if (d.objectName() == QStringLiteral("horsein")) {
+                editors << control<QPushButton>(&d, "Command_1")->text()
+                        << control<QLabel>(&d, "Racestuff")->text();
+                if (c.jockeyRating < 0) {
+                    showActive(&d);
+                    typeInto(d, "Textletter_0", QStringLiteral("NOT KEPT"));
+                    clickButton(&d, "Command_1");
+                } else {
+                    typeFormAndSave(d, QStringLiteral("FAST LADY"), 2, c.jockeyRating);
+                }
+            } else if (d.objectName() == QStringLiteral("Raceinfo")) {
+                showActive(&d);
+                const QByteArray before = fixtures::readBytes(p.horseFile());
+                editFromMenu(d, 0);
+                EXPECT_EQ(editors, (QStringList{QStringLiteral("&Back"),
+                                                QStringLiteral("BELMONT race 3 over 1200 metres for $50000, track is rated as Good")}));
+                EXPECT_EQ(p.state.race.entry(1).Status, c.status);
+                EXPECT_EQ(p.record(1).Status, c.status);
+                EXPECT_EQ(laneColour(d, 0), c.colour);
+                if (c.jockeyRating < 0) {
+                    EXPECT_EQ(fixtures::readBytes(p.horseFile()), before);
+                    EXPECT_EQ(lane(d, 0)->text(), QStringLiteral("Horse number 1 .()"));
+                    EXPECT_TRUE(ratedNames(p.state).isEmpty());
+                } else {
+                    EXPECT_EQ(p.record(1).HorseName.trimmed(), QStringLiteral("FAST LADY"));
+                    EXPECT_EQ(lane(d, 0)->text(), QStringLiteral("FAST LADY .(2)"));
+                    // The race entered by hand was read again: the buttons of a loaded race are on.
+                    EXPECT_TRUE(control<QPushButton>(&d, "redocom_1")->isEnabled());
+                    EXPECT_EQ(ratedNames(p.state), QStringList{QStringLiteral("FAST LADY .(2)")});
+                }
+                clickButton(&d, "racecom_1"); // Exit
+            }
+        });
+        p.controller.startUp();
+        EXPECT_EQ(editors.size(), 2);
+        EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    }
+}
+
+TEST(EditRunners, ASavedRunnerOfAPreparedRaceIsScoredIntoTheRatedList)
+{
+    Program p;
+    ScriptedMessages messages;
+    auto fixture = fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 4);
+    fixture.horses[2].Status = EntryStatus::NotRated;
+    const QString file = fixture.write(p.folder.path(), QStringLiteral("Belmont 04_05_02 R_3"));
+    p.state.race.chooseRaceFile(file);
+    p.state.race.newrace = false;
+    p.controller.openRaceScreen(false);
+    QDialog* race = p.controller.raceScreen();
+    ASSERT_NE(race, nullptr);
+    showActive(race);
+
+    int shown = 0;
+    ModalHookScope hook([&](QDialog& d) {
+        ASSERT_EQ(d.objectName(), QStringLiteral("horsein"));
+        ++shown;
+        showActive(&d);
+        clickButton(&d, "Command_2"); // the stored form, saved as it is
+    });
+    editFromMenu(*race, 2);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(p.state.race.entry(3).Status, EntryStatus::Rated);
+    EXPECT_EQ(p.record(3).Status, EntryStatus::Rated);
+    // No reload for a prepared race: the runner scored after its save is in the list as it stands.
+    ASSERT_EQ(p.state.race.rated.size(), 1u);
+    EXPECT_EQ(p.state.race.rated[0].TabNumber, 3);
+    EXPECT_EQ(p.state.race.rated[0].DisplayName.trimmed(), p.state.race.entry(3).DisplayName.trimmed());
+    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    race->close();
+}
+
+// The road test: a new race of three runners created on the start screen, each runner's form entered
+// through "&Rate all", and every runner rated at the end.
+TEST(EditRunners, RateAllEntersEveryRunnerOfANewRace)
+{
+    Program p;
+    ScriptedMessages messages;
+    const QString names[] = {QStringLiteral("FAST LADY"), QStringLiteral("SLOW BOY"), QStringLiteral("MIDDLE MARE")};
+    const int barriers[] = {2, 3, 1};
+    const int ratings[] = {1, 0, 2}; // the second without a jockey rating
+    int editorsShown = 0;
+    ModalHookScope hook([&](QDialog& d) {
+        if (d.objectName() == QStringLiteral("frmAbout")) {
+            clickButton(&d, "cmdOK");
+        } else if (d.objectName() == QStringLiteral("frmSplash")) {
+            createRace(d);
+        } else if (d.objectName() == QStringLiteral("horsein")) {
+            const int i = editorsShown++;
+            ASSERT_LT(i, 3);
+            EXPECT_EQ(control<QPushButton>(&d, "Command_1")->text(), QStringLiteral("&Stop rating"));
+            EXPECT_EQ(p.state.race.curentry, i + 1);
+            typeFormAndSave(d, names[i], barriers[i], ratings[i]);
+        } else if (d.objectName() == QStringLiteral("Raceinfo")) {
+            showActive(&d);
+            clickButton(&d, "Command6"); // "&Rate all"
+            EXPECT_EQ(editorsShown, 3);
+            EXPECT_FALSE(p.state.race.rateallrun);
+            const int statuses[] = {EntryStatus::Rated, EntryStatus::JockeyNotRated, EntryStatus::Rated};
+            const QColor colours[] = {QColor(0, 0, 0), QColor(0, 0, 255), QColor(0, 0, 0)};
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(p.state.race.entry(k + 1).Status, statuses[k]) << k;
+                EXPECT_EQ(p.record(k + 1).Status, statuses[k]) << k;
+                EXPECT_EQ(p.record(k + 1).HorseName.trimmed(), names[k]) << k;
+                EXPECT_EQ(laneColour(d, k), colours[k]) << k;
+                EXPECT_EQ(lane(d, k)->text(), names[k] + QStringLiteral(" .(%1)").arg(barriers[k])) << k;
+            }
+            EXPECT_EQ(ratedNames(p.state), (QStringList{QStringLiteral("FAST LADY .(2)"), QStringLiteral("SLOW BOY .(3)"),
+                                                        QStringLiteral("MIDDLE MARE .(1)")}));
+            clickButton(&d, "racecom_1"); // Exit
+        }
+    });
+    p.controller.startUp();
+    EXPECT_EQ(editorsShown, 3);
+    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+}
