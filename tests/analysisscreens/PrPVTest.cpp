@@ -14,6 +14,7 @@
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "rating/RatedList.h"
+#include "rating/RatingTotal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -355,13 +356,21 @@ TEST(PrPV, WindowActivationAndClosingMessageBoxesRedrawNothing)
 TEST(PrPV, JockeySwitchRatesAgainWithoutAndWithTheJockeyPoints)
 {
     RatedFixture f;
-    std::vector<std::pair<bool, int>> calls; // jockeyout and ratingview at each call
-    PrPVHooks hooks;
-    hooks.startrating = [&] {
-        calls.emplace_back(f.rating.jockeyout, f.rating.ratingview);
-        fixtures::seedFromRated(f.race, f.rating);
+    // Each rating row's rating is its runner's total without or with its jockey points.
+    auto expectTotals = [&](bool jockeyout) {
+        ASSERT_EQ(f.rating.ratings.size(), f.race.rated.size());
+        for (const RunnerRecord& row : f.rating.ratings)
+            for (const EntryRecord& runner : f.race.rated)
+                if (runner.TabNumber == row.TabNumber) {
+                    EXPECT_EQ(row.Rating, ratingTotalOf(runner, jockeyout)) << row.TabNumber;
+                }
     };
-    PrPV screen(f.race, f.rating, hooks);
+    bool jockeyPointsCount = false;
+    for (const EntryRecord& runner : f.race.rated)
+        jockeyPointsCount = jockeyPointsCount || ratingTotalOf(runner, true) != ratingTotalOf(runner, false);
+    ASSERT_TRUE(jockeyPointsCount) << "the fixture's jockeys must earn points";
+
+    PrPV screen(f.race, f.rating);
     showModally(screen, [&](PrPV& s) {
         auto* box = control<QCheckBox>(s, QStringLiteral("Jockonoff"));
         QTest::mouseClick(option(s, 1), Qt::LeftButton);
@@ -370,6 +379,8 @@ TEST(PrPV, JockeySwitchRatesAgainWithoutAndWithTheJockeyPoints)
         EXPECT_TRUE(box->isChecked());
         EXPECT_EQ(box->text(), QStringLiteral("Jockey rating not included"));
         EXPECT_TRUE(f.rating.jockeyout);
+        EXPECT_EQ(f.rating.ratingview, RatingView::WholeField);
+        expectTotals(true);
         QStringList lines = pictureLines(s);
         EXPECT_EQ(lines.first(), kSeedingHeading);
         EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("------>Jockey rating not included<------"));
@@ -380,10 +391,10 @@ TEST(PrPV, JockeySwitchRatesAgainWithoutAndWithTheJockeyPoints)
         EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(box->text(), QStringLiteral("Jockey rating included"));
         EXPECT_FALSE(f.rating.jockeyout);
+        expectTotals(false);
         lines = pictureLines(s);
         EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("***** Jockey rating included*****"));
     });
-    EXPECT_EQ(calls, (std::vector<std::pair<bool, int>>{{true, RatingView::WholeField}, {false, RatingView::WholeField}}));
 }
 
 TEST(PrPV, ClickingThroughTheFourViewsOnARatedRace)

@@ -11,6 +11,7 @@
 #include "platform/SurfaceFont.h"
 #include "platform/ui/PictureBox.h"
 #include "race/GraphData.h"
+#include "rating/StartRating.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -518,9 +519,10 @@ void PrPV::Jockonoff_Click()
         jockey_->setText(kJockeyIncluded);
     }
     jockey_->setAccessibleName(jockey_->text());
+    // Rate and seed the whole field again, with or without the jockey points, into the rating rows and
+    // the top six.
     rating_.ratingview = RatingView::WholeField;
-    if (hooks_.startrating)
-        hooks_.startrating();
+    startrating(race_, rating_);
     showtop6seeding(picture_->surface(), race_, rating_);
     selectSeedingOption();
 }

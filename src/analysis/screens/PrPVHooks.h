@@ -1,8 +1,7 @@
 #pragma once
-// The actions of the analysis screen that belong to the rating run and to later subsystems (the
-// results database, prominence, the time graphs, the jockey and trainer statistics). Whoever shows the
-// screen fills them in. A control whose action is empty stays disabled; the jockey check box works
-// without its hook but then re-rates nothing.
+// The actions of the analysis screen that belong to later subsystems (the results database,
+// prominence, the time graphs, the jockey and trainer statistics). Whoever shows the screen fills them
+// in. A control whose action is empty stays disabled.
 //
 // An action that may show a screen of its own returns true when it did; the analysis screen then runs
 // its activation again, as it does whenever a screen that it opened has closed.
@@ -14,10 +13,6 @@ class DrawingSurface;
 class PrPV;
 
 struct PrPVHooks {
-    // The rating run's re-rate and seed of the whole field into the rating rows and the top six,
-    // honouring the jockey flag (the jockey check box sets the rating view to the whole field first).
-    std::function<void()> startrating;
-
     // Fills the criteria lists with their fixed choices and sets each to its first entry (the first
     // activation, while the first criteria list holds at most one entry).
     std::function<void(PrPV&)> fillquerylists;
