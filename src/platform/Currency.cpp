@@ -15,10 +15,14 @@ double roundHalfEven(double value)
 Currency Currency::fromDouble(double value)
 {
     // Scale first, then round a half to the even neighbour. A value that is a half only in its decimal
-    // form (0.00015 is 1.4999999999999998 ten-thousandths in binary) counts as the half it was written as.
+    // form (2.00015 is a hair below 20001.5 ten-thousandths in binary) counts as the half it was written
+    // as. The window for that is a few units in the last place of the scaled value: wide enough for the
+    // error of writing a decimal in binary and scaling it, narrow enough that no other value falls in it
+    // (a wider window would pull large amounts such as 411522.33333 onto a false half).
     double scaled = value * static_cast<double>(Scale);
     const double floor = std::floor(scaled);
-    if (std::fabs(scaled - floor - 0.5) < 1e-9 * std::max(1.0, std::fabs(scaled)))
+    const double window = 4.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(scaled));
+    if (window < 0.25 && std::fabs(scaled - floor - 0.5) <= window)
         scaled = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
     else
         scaled = roundHalfEven(scaled);

@@ -14,7 +14,8 @@ namespace tarvex {
 // the start's prize is 0 or less.
 Currency classRatio(double raceprize, Currency startPrize);
 
-// Lengths behind above 7 and both placings above 6th, as the record holds them now.
+// Poor form: more than 7 lengths behind last start and placed 6th or worse in both starts, as the
+// record holds them now.
 bool poorForm(const HorseRecord& h);
 
 struct ClassPoints {

@@ -13,7 +13,11 @@ TEST(Currency, RoundsHalfToEvenAtFourDecimals)
 {
     struct Case { double in; std::int64_t raw; };
     const Case cases[] = {{12.5, 125000}, {0.00005, 0}, {0.00015, 2}, {-0.00015, -2},
-                          {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000}};
+                          {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000},
+                          // Halves written in decimal that binary holds a hair off the half.
+                          {1.00005, 10000}, {33.00055, 330006}, {4567.00135, 45670014},
+                          // Large amounts nowhere near a half round to the nearest.
+                          {1234567.0 / 3, 4115223333}, {123456.78909, 1234567891}, {60000.0001, 600000001}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
     EXPECT_EQ(roundHalfEven(2.5), 2.0);

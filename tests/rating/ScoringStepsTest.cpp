@@ -30,7 +30,15 @@ TEST(DaysSinceLastStart, PointsAndMessageByDays)
         {"03_25_02", "03_20_02", 0, true},   // after the race
         {"12_20_99", "01_05_00", 1, false},  // 16 days across 1999 to 2000
         {"01_01_90", "01_10_02", 0, true},   // 90 is 2090
-        {"3_20_02", "03_20_02", 0, false},   // unreadable last date
+        {"3_20_02", "03_20_02", 0, true},    // the month is the number before the first "_"
+        {"3_10_02", "03_20_02", 1, false},
+        {"03_5_02", "03_20_02", 1, false},   // day 5 from "5_", year from after the second "_"
+        {"03_10_2", "03_20_02", 1, false},   // year 2 is 2002
+        {"03_10_02", "3_20_2", 1, false},
+        {"03_10_", "03_20_02", 0, false},    // unreadable: no year
+        {"13_10_02", "03_20_02", 0, false},  // no such month
+        {"3.5_10_02", "03_20_02", 0, false},
+        {"03-10-02", "03_20_02", 0, false},
         {"", "03_20_02", 0, false},
         {"02_30_02", "03_20_02", 0, false},  // no such day
         {"03_10_02", "", 0, false},          // unreadable race date
