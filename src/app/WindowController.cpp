@@ -1,11 +1,13 @@
 #include "app/WindowController.h"
 
 #include "app/AboutBox.h"
+#include "app/AppRatingScreens.h"
 #include "app/StartScreen.h"
 #include "horseform/screens/HorseFormScreen.h"
 #include "platform/ui/Modal.h"
 #include "race/screens/RaceScreen.h"
 #include "rating/RatedList.h"
+#include "rating/RatingRun.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -40,6 +42,12 @@ void WindowController::fillRaceHooks()
         runModal(editor);
     };
     raceHooks_.addToRated = [this] { addtorated(state_.race, state_.rating); };
+    // The rating button: rate and seed the field, show the analysis screen, print when asked.
+    raceHooks_.rateField = [this] {
+        AppRatingScreens screens(state_.race, state_.rating);
+        RatingRun run(state_.race, state_.rating, screens);
+        run.Comother_Click();
+    };
 }
 
 WindowController::~WindowController()

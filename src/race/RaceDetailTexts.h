@@ -13,6 +13,7 @@ struct RaceDetailTexts {
     QString raceLength;  // the length box: the length's digits and " m" or " y" as loaded
     QString prize;       // the prize money box
     QString condition;   // the track condition list's text
+    QString startTime;   // the start time box
 };
 
 // The texts the boxes show for a race details record just loaded.

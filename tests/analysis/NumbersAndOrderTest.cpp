@@ -99,7 +99,7 @@ TEST(RaceLine, VenueRaceDateLengthAndCondition)
     RaceState race;
     race.racedatelong = QStringLiteral("5-April-2002");
     RaceDetailTexts boxes{QStringLiteral("NORTHFIELD  "), QStringLiteral(" 3 "), QStringLiteral(" 1200 m"),
-                          QStringLiteral("50000"), QStringLiteral("Good")};
+                          QStringLiteral("50000"), QStringLiteral("Good"), QString()};
     race.raceDetailTexts = [&] { return boxes; };
     const QDate today(2002, 5, 9);
 

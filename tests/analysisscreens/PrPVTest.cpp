@@ -279,7 +279,7 @@ TEST(PrPV, ReturnFromAScreenItOpenedRedrawsTheSeedingAndRebuildsTheRaceLine)
         // While the report view is up the user cannot see it, but the race screen's boxes changed.
         f.race.raceDetailTexts = [] {
             return RaceDetailTexts{QStringLiteral("NORTHFIELD"), QStringLiteral("4"), QStringLiteral("1600 m"),
-                                   QStringLiteral("50000"), QStringLiteral("Good")};
+                                   QStringLiteral("50000"), QStringLiteral("Good"), QString()};
         };
         return true;
     };

@@ -223,7 +223,7 @@ TEST(EditRunners, ASavedRunnerOfAPreparedRaceIsScoredIntoTheRatedList)
 }
 
 // The road test: a new race of three runners created on the start screen, each runner's form entered
-// through "&Rate all", and every runner rated at the end.
+// through "&Rate all", every runner rated, and the rating button opens the analysis screen on them.
 TEST(EditRunners, RateAllEntersEveryRunnerOfANewRace)
 {
     Program p;
@@ -232,8 +232,19 @@ TEST(EditRunners, RateAllEntersEveryRunnerOfANewRace)
     const int barriers[] = {2, 3, 1};
     const int ratings[] = {1, 0, 2}; // the second without a jockey rating
     int editorsShown = 0;
+    int analysisShown = 0;
     ModalHookScope hook([&](QDialog& d) {
-        if (d.objectName() == QStringLiteral("frmAbout")) {
+        if (d.objectName() == QStringLiteral("PrPV")) {
+            ++analysisShown;
+            showActive(&d);
+            ASSERT_EQ(p.state.rating.ratings.size(), 3u);
+            QStringList picked;
+            for (int slot = 1; slot <= 3; ++slot)
+                picked << p.state.rating.top6.slot(slot).Name.trimmed();
+            for (const QString& name : names)
+                EXPECT_TRUE(picked.filter(name).size() == 1) << name.toStdString();
+            clickButton(&d, "Command1"); // "Go &back": nothing is printed
+        } else if (d.objectName() == QStringLiteral("frmAbout")) {
             clickButton(&d, "cmdOK");
         } else if (d.objectName() == QStringLiteral("frmSplash")) {
             createRace(d);
@@ -259,10 +270,14 @@ TEST(EditRunners, RateAllEntersEveryRunnerOfANewRace)
             }
             EXPECT_EQ(ratedNames(p.state), (QStringList{QStringLiteral("FAST LADY .(2)"), QStringLiteral("SLOW BOY .(3)"),
                                                         QStringLiteral("MIDDLE MARE .(1)")}));
+            clickButton(&d, "Comother_0"); // "S&how  rating(s) , search data, print."
+            EXPECT_EQ(analysisShown, 1);
+            EXPECT_FALSE(p.state.rating.printtop6);
             clickButton(&d, "racecom_1"); // Exit
         }
     });
     p.controller.startUp();
     EXPECT_EQ(editorsShown, 3);
-    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    // The race was entered by hand and has no time-graph data yet: the analysis screen says so, once.
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("File is in manual mode.\rYou need to enter form.")});
 }

@@ -35,7 +35,7 @@ struct FixtureRace {
         state.entries = fixtures::fieldOf(race.horses);
         state.raceDetailTexts = [] {
             return RaceDetailTexts{QStringLiteral("NORTHFIELD "), QStringLiteral("3"), QStringLiteral("1200 m"),
-                                   QStringLiteral(" 50000"), QStringLiteral("Good")};
+                                   QStringLiteral(" 50000"), QStringLiteral("Good"), QString()};
         };
     }
 };

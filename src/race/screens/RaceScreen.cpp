@@ -679,6 +679,7 @@ RaceDetailTexts RaceScreen::detailTexts() const
     texts.raceLength = length_->currentText();
     texts.prize = prize_->currentText();
     texts.condition = condition_->currentText();
+    texts.startTime = time_->text();
     return texts;
 }
 
