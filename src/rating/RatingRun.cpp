@@ -80,17 +80,19 @@ void RatingRun::Comother_Click()
     rating_.printtop6 = false;
     screens_.showAnalysisScreen();
 
-    if (rating_.printtop6)
-        printRatingView();
+    // Cancel or a printer failure ends the run at once and leaves the flag as the screen set it; the
+    // next run clears it before it shows the analysis screen.
+    if (rating_.printtop6 && !printRatingView())
+        return;
     rating_.printtop6 = false;
 }
 
-void RatingRun::printRatingView()
+bool RatingRun::printRatingView()
 {
     // Cancel ends the printing without a word; a dialog that fails has named its failure itself.
     const std::optional<int> copies = choosePrinter();
     if (!copies)
-        return;
+        return false;
 
     for (int copy = 1; copy <= *copies; ++copy) {
         if (race_.rated.empty()) {
@@ -112,18 +114,19 @@ void RatingRun::printRatingView()
         // A job that fails has shown a message naming the failure; no further copy is printed.
         const std::shared_ptr<DrawingSurface> job = startPrintJob();
         if (job->failed())
-            return;
+            return false;
         const RaceHeadingTexts boxes = screens_.raceHeadingTexts();
         const QDate date = today();
         printratingview(*job, race_, rating_, boxes, date);
         if (job->failed())
-            return;
+            return false;
         rating_.ratingview = RatingView::TopSix;
         startrating(race_, rating_);
         printratingview(*job, race_, rating_, boxes, date);
         if (job->failed() || !job->ended())
-            return;
+            return false;
     }
+    return true;
 }
 
 } // namespace tarvex

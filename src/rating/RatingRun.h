@@ -27,8 +27,8 @@ public:
 private:
     // Steps 1 to 6 of the run: false when the details check or the horse form file stopped it.
     bool rebuildRatedList();
-    // The printer dialog and the copies.
-    void printRatingView();
+    // The printer dialog and the copies: false when Cancel or a printer failure ended the printing.
+    bool printRatingView();
 
     RaceState& race_;
     RatingState& rating_;

@@ -248,6 +248,12 @@ TEST_F(RatingRunTest, CancelInThePrinterDialogPrintsNothingAndSaysNothing)
     EXPECT_EQ(printing.dialogs().size(), 1u);
     EXPECT_EQ(printing.jobCount(), 0);
     EXPECT_TRUE(messages.shown().empty());
+    // The run ended at once, leaving the flag as the screen set it; the next run clears it before it
+    // shows the screen.
+    EXPECT_TRUE(rating.printtop6);
+    screen.closeByPrint = false;
+    run.Comother_Click();
+    EXPECT_FALSE(screen.flagsWhenShown[0]);
     EXPECT_FALSE(rating.printtop6);
 }
 
@@ -273,7 +279,7 @@ TEST_F(RatingRunTest, APrinterFailureIsNamedAndEndsThePrinting)
     EXPECT_EQ(printing.job(2).find(QStringLiteral("Top 6 Horses in order")), nullptr);
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("The print job could not be started on the printer \"Office\".")});
-    EXPECT_FALSE(rating.printtop6);
+    EXPECT_TRUE(rating.printtop6); // the run ended at the failure
 }
 
 TEST_F(RatingRunTest, TooFewRunnersLeftToPrintGetAMessagePerCopy)
