@@ -58,7 +58,9 @@ int typedCode(const QKeyEvent* e)
 {
     const int key = e->key();
     const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    // Delete types nothing (some window systems give it the DEL character as text): the box deletes
+    // the character after the caret itself.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete)
         return -1;
     if (key == Qt::Key_Backspace)
         return ctrl ? KeyCode::Delete : KeyCode::Backspace;

@@ -239,3 +239,15 @@ TEST(MascotAnimation, PauseChoosesFrameAndNextTick)
     EXPECT_EQ(mascotPause(0.0), 1);
     EXPECT_EQ(mascotPause(0.999999), 10);
 }
+
+TEST_F(StartScreenTest, DeleteKeyDeletesOneCharacter)
+{
+    // The Delete key types nothing: the box deletes the character after the caret, even where the
+    // window system gives the key the DEL character as its text.
+    openPanel();
+    focusBox(5);
+    QTest::keyClicks(box(5), QStringLiteral("1200"));
+    QTest::keyClick(box(5), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, box(5), Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    EXPECT_EQ(box(5)->text(), QStringLiteral("200"));
+}
