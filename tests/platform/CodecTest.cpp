@@ -59,6 +59,12 @@ TEST(Cp1252, RoundTripsTheCodePageAndMarksOthers)
     EXPECT_EQ(bytes, QByteArray("Caf\xE9 \x80" "5 \x96 \xA3"));
     EXPECT_EQ(fromCp1252(bytes), text);
     EXPECT_EQ(toCp1252(QStringLiteral("\u4e2d")), QByteArray("?"));
+    // A character outside the 16-bit range is one character too: one "?", and a field holds as many.
+    const QString horses = QString::fromUtf8("\xF0\x9F\x90\x8E\xF0\x9F\x90\x8E\xF0\x9F\x90\x8E"); // three U+1F40E
+    EXPECT_EQ(toCp1252(horses), QByteArray("???"));
+    RecordWriter w(2);
+    w.text(0, 2, horses);
+    EXPECT_EQ(w.bytes(), QByteArray("??"));
 }
 
 TEST(TextNumber, ReadsTheLeadingNumber)
