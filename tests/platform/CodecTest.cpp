@@ -13,7 +13,10 @@ TEST(Currency, RoundsHalfToEvenAtFourDecimals)
 {
     struct Case { double in; std::int64_t raw; };
     const Case cases[] = {{12.5, 125000}, {0.00005, 0}, {0.00015, 2}, {-0.00015, -2},
-                          {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000}};
+                          {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000},
+                          // Large amounts keep their last ten-thousandth; their decimal halves still go to even.
+                          {150000.0001, 1500000001}, {1234567.0 / 3.0, 4115223333}, {-150000.0001, -1500000001},
+                          {12345.00015, 123450002}, {1234567.00005, 12345670000}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
     EXPECT_EQ(roundHalfEven(2.5), 2.0);
