@@ -215,6 +215,25 @@ TEST_F(StartScreenTest, HelpGoBackAndQuit)
     EXPECT_EQ(QDir(QDir::currentPath()), QDir(dir.path()));
 }
 
+TEST_F(StartScreenTest, ASavedRaceMustBeAnExistingFile)
+{
+    // A name typed into the open dialog that is no file is reported, and nothing is created or chosen.
+    QTemporaryDir home;
+    qputenv("TARVEX_HOME", home.path().toLocal8Bit());
+    ScriptedMessages msgs;
+    ScriptedDialogs dialogs;
+    const QString missing = home.filePath(QStringLiteral("NOWHERE 04_05_02 R_1.tvx"));
+    dialogs.chooseFile(missing);
+    clickButton(screen.get(), "Command1_1");
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.lastText().contains(missing));
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(state.race.racefile.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_TRUE(screen->isVisible());
+    qunsetenv("TARVEX_HOME");
+}
+
 TEST_F(StartScreenTest, MascotMovesOnTheTimer)
 {
     screen->setRandomSource([] { return 0.15; }); // pause 2: the blink frame for a second
