@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -150,6 +151,21 @@ TEST_F(StartScreenTest, BoxesFilterWhatIsTyped)
     QTest::keyClicks(box(3), QStringLiteral("123"));
     EXPECT_EQ(box(3)->text(), QStringLiteral("12"));
     EXPECT_EQ(msgs.shown().size(), 1u);
+
+    // Text from an input method goes through the same rules; the middle button's paste is refused.
+    QTest::keyClick(box(3), Qt::Key_Backspace);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("a7.89"));
+    QApplication::sendEvent(box(3), &composed);
+    EXPECT_EQ(box(3)->text(), QStringLiteral("78"));
+    focusBox(2);
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    composed.setCommitString(QStringLiteral("040502"));
+    QApplication::sendEvent(box(2), &composed);
+    EXPECT_EQ(box(2)->text(), QStringLiteral("04_05_02"));
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    QTest::mouseClick(box(2), Qt::MiddleButton);
+    EXPECT_EQ(box(2)->text(), QString());
 }
 
 TEST_F(StartScreenTest, CreateStopsAtTheFirstBadBoxThenCreates)
