@@ -17,13 +17,16 @@
 #include <QDate>
 #include <QDir>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <algorithm>
 
 namespace tarvex {
 namespace {
@@ -58,7 +61,9 @@ int typedCode(const QKeyEvent* e)
 {
     const int key = e->key();
     const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+    // Delete types nothing (some window systems give it the DEL character as text): the box deletes
+    // the character after the caret itself.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete)
         return -1;
     if (key == Qt::Key_Backspace)
         return ctrl ? KeyCode::Delete : KeyCode::Backspace;
@@ -75,6 +80,14 @@ int typedCode(const QKeyEvent* e)
     if (text.isEmpty())
         return -1;
     return text.front().unicode();
+}
+
+// The filtered box of Text2 .. Text6.
+StartBox startBoxOf(int index)
+{
+    static constexpr StartBox boxes[] = {StartBox::Date, StartBox::RaceNumber, StartBox::Length, StartBox::Prize,
+                                         StartBox::Acceptors};
+    return boxes[std::clamp(index, 2, 6) - 2];
 }
 
 } // namespace
@@ -382,6 +395,20 @@ bool StartScreen::eventFilter(QObject* watched, QEvent* event)
             if (index >= 2)
                 return boxKeyPress(index, static_cast<QKeyEvent*>(event));
             break;
+        case QEvent::InputMethod:
+            // Text composed by an input method goes through the key rules as typed characters.
+            if (index >= 2) {
+                boxTypedText(index, static_cast<QInputMethodEvent*>(event)->commitString());
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // The middle button pastes the selection on some desktops: it would pass by the key rules.
+            if (index >= 2 && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                return true;
+            break;
         default:
             break;
         }
@@ -391,14 +418,11 @@ bool StartScreen::eventFilter(QObject* watched, QEvent* event)
 
 bool StartScreen::boxKeyPress(int index, QKeyEvent* event)
 {
-    static constexpr StartBox boxes[] = {StartBox::Date, StartBox::RaceNumber, StartBox::Length, StartBox::Prize,
-                                         StartBox::Acceptors};
     const int code = typedCode(event);
     if (code < 0)
         return false;
     QLineEdit* box = text_[static_cast<std::size_t>(index - 1)];
-    const StartKeyOutcome out =
-        filterStartKey(boxes[index - 2], box->text(), code, state_.race.metric);
+    const StartKeyOutcome out = filterStartKey(startBoxOf(index), box->text(), code, state_.race.metric);
     if (!out.message.isEmpty())
         showMessage(out.message);
     switch (out.action) {
@@ -412,6 +436,20 @@ bool StartScreen::boxKeyPress(int index, QKeyEvent* event)
         return true;
     }
     return true;
+}
+
+void StartScreen::boxTypedText(int index, const QString& typed)
+{
+    QLineEdit* box = text_[static_cast<std::size_t>(index - 1)];
+    for (const QChar c : typed) {
+        const StartKeyOutcome out = filterStartKey(startBoxOf(index), box->text(), c.unicode(), state_.race.metric);
+        if (!out.message.isEmpty())
+            showMessage(out.message);
+        if (out.action == StartKeyOutcome::Action::Pass)
+            box->insert(QString(c));
+        else if (out.action == StartKeyOutcome::Action::Replace)
+            box->setText(out.text);
+    }
 }
 
 void StartScreen::keyPressEvent(QKeyEvent* event)

@@ -62,6 +62,7 @@ private:
 
     int boxIndex(const QObject* widget) const; // 1..6 for Text1..Text6, else 0
     bool boxKeyPress(int index, QKeyEvent* event);
+    void boxTypedText(int index, const QString& typed); // characters from an input method, one by one
 
     ProgramState& state_;
     StartScreenHooks hooks_;

@@ -38,8 +38,8 @@ void RecordWriter::currency(int offset, Currency value)
 
 void RecordWriter::text(int offset, int width, const QString& value)
 {
-    QByteArray b = toCp1252(value.left(width));
-    b = b.leftJustified(width, ' ', true);
+    // One byte a character: cutting the bytes cuts the text to its first `width` characters.
+    const QByteArray b = toCp1252(value).leftJustified(width, ' ', true);
     bytes_.replace(offset, width, b);
 }
 

@@ -84,6 +84,7 @@ TEST(NewRaceCheck, ChecksInOrderAndCreatesOnlyWhenAllPass)
         {"yards 6600", [](NewRaceInput& i) { i.metric = false; i.length = QStringLiteral("6600"); }, QString(), NewRaceBox::None, 6600},
         {"furlongs-yards beyond an Integer", [](NewRaceInput& i) { i.metric = false; i.length = QStringLiteral("150-0"); }, kYards, NewRaceBox::Length, 0},
         {"prize with a dash", [](NewRaceInput& i) { i.prize = QStringLiteral("-5000"); }, QStringLiteral("Need $ Prize money"), NewRaceBox::Prize, 0},
+        {"prize too large for the record", [](NewRaceInput& i) { i.prize = QStringLiteral("99999999999999999"); }, QStringLiteral("Need $ Prize money"), NewRaceBox::Prize, 0},
         {"prize with a colon", [](NewRaceInput& i) { i.prize = QStringLiteral("50:00"); }, QStringLiteral("Need $ Prize money"), NewRaceBox::Prize, 0},
         {"no acceptors", [](NewRaceInput& i) { i.acceptors = QStringLiteral("0"); }, QStringLiteral("Need number of acceptances"), NewRaceBox::Acceptors, 0},
         {"25 acceptors", [](NewRaceInput& i) { i.acceptors = QStringLiteral("25"); }, QStringLiteral("Need number of acceptances"), NewRaceBox::Acceptors, 0},

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -150,6 +151,21 @@ TEST_F(StartScreenTest, BoxesFilterWhatIsTyped)
     QTest::keyClicks(box(3), QStringLiteral("123"));
     EXPECT_EQ(box(3)->text(), QStringLiteral("12"));
     EXPECT_EQ(msgs.shown().size(), 1u);
+
+    // Text from an input method goes through the same rules; the middle button's paste is refused.
+    QTest::keyClick(box(3), Qt::Key_Backspace);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("a7.89"));
+    QApplication::sendEvent(box(3), &composed);
+    EXPECT_EQ(box(3)->text(), QStringLiteral("78"));
+    focusBox(2);
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    composed.setCommitString(QStringLiteral("040502"));
+    QApplication::sendEvent(box(2), &composed);
+    EXPECT_EQ(box(2)->text(), QStringLiteral("04_05_02"));
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    QTest::mouseClick(box(2), Qt::MiddleButton);
+    EXPECT_EQ(box(2)->text(), QString());
 }
 
 TEST_F(StartScreenTest, CreateStopsAtTheFirstBadBoxThenCreates)
@@ -215,6 +231,25 @@ TEST_F(StartScreenTest, HelpGoBackAndQuit)
     EXPECT_EQ(QDir(QDir::currentPath()), QDir(dir.path()));
 }
 
+TEST_F(StartScreenTest, ASavedRaceMustBeAnExistingFile)
+{
+    // A name typed into the open dialog that is no file is reported, and nothing is created or chosen.
+    QTemporaryDir home;
+    qputenv("TARVEX_HOME", home.path().toLocal8Bit());
+    ScriptedMessages msgs;
+    ScriptedDialogs dialogs;
+    const QString missing = home.filePath(QStringLiteral("NOWHERE 04_05_02 R_1.tvx"));
+    dialogs.chooseFile(missing);
+    clickButton(screen.get(), "Command1_1");
+    ASSERT_EQ(msgs.shown().size(), 1u);
+    EXPECT_TRUE(msgs.lastText().contains(missing));
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(state.race.racefile.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_TRUE(screen->isVisible());
+    qunsetenv("TARVEX_HOME");
+}
+
 TEST_F(StartScreenTest, MascotMovesOnTheTimer)
 {
     screen->setRandomSource([] { return 0.15; }); // pause 2: the blink frame for a second
@@ -238,4 +273,16 @@ TEST(MascotAnimation, PauseChoosesFrameAndNextTick)
     }
     EXPECT_EQ(mascotPause(0.0), 1);
     EXPECT_EQ(mascotPause(0.999999), 10);
+}
+
+TEST_F(StartScreenTest, DeleteKeyDeletesOneCharacter)
+{
+    // The Delete key types nothing: the box deletes the character after the caret, even where the
+    // window system gives the key the DEL character as its text.
+    openPanel();
+    focusBox(5);
+    QTest::keyClicks(box(5), QStringLiteral("1200"));
+    QTest::keyClick(box(5), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, box(5), Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    EXPECT_EQ(box(5)->text(), QStringLiteral("200"));
 }

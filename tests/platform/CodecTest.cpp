@@ -16,8 +16,10 @@ TEST(Currency, RoundsHalfToEvenAtFourDecimals)
                           {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000},
                           // Halves written in decimal that binary holds a hair off the half.
                           {1.00005, 10000}, {33.00055, 330006}, {4567.00135, 45670014},
+                          {12345.00015, 123450002}, {1234567.00005, 12345670000},
                           // Large amounts nowhere near a half round to the nearest.
-                          {1234567.0 / 3, 4115223333}, {123456.78909, 1234567891}, {60000.0001, 600000001}};
+                          {1234567.0 / 3, 4115223333}, {123456.78909, 1234567891}, {60000.0001, 600000001},
+                          {150000.0001, 1500000001}, {-150000.0001, -1500000001}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
     EXPECT_EQ(roundHalfEven(2.5), 2.0);
@@ -63,6 +65,12 @@ TEST(Cp1252, RoundTripsTheCodePageAndMarksOthers)
     EXPECT_EQ(bytes, QByteArray("Caf\xE9 \x80" "5 \x96 \xA3"));
     EXPECT_EQ(fromCp1252(bytes), text);
     EXPECT_EQ(toCp1252(QStringLiteral("\u4e2d")), QByteArray("?"));
+    // A character outside the 16-bit range is one character too: one "?", and a field holds as many.
+    const QString horses = QString::fromUtf8("\xF0\x9F\x90\x8E\xF0\x9F\x90\x8E\xF0\x9F\x90\x8E"); // three U+1F40E
+    EXPECT_EQ(toCp1252(horses), QByteArray("???"));
+    RecordWriter w(2);
+    w.text(0, 2, horses);
+    EXPECT_EQ(w.bytes(), QByteArray("??"));
 }
 
 TEST(TextNumber, ReadsTheLeadingNumber)

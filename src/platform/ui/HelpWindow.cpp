@@ -35,7 +35,7 @@ HelpWindow::HelpWindow()
 
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("HelpClose"));
-    close->setAccessibleName(QStringLiteral("&Close"));
+    close->setAccessibleName(QStringLiteral("Close"));
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;
