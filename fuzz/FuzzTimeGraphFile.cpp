@@ -2,7 +2,8 @@
 // state holds earlier tables and a field of eight runners (scratched ones and first starters among
 // them), and is read by loadTimeData and by loadGraphData. A file either reader refuses (or counts as
 // absent) must leave the tables, the field and the run-graph numbers exactly as they were; a file it
-// reads must leave at most 30 rows in use, with marks that follow the runners' statuses.
+// reads must leave at most 30 rows in use, with marks that follow the runners' statuses. Neither reader
+// may delete or change the file.
 #include "platform/Messages.h"
 #include "platform/TextNumber.h"
 #include "race/GraphData.h"
@@ -139,5 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         check(sameTables(graph.timegraph, before.timegraph), "a refused file leaves the tables unchanged");
     }
+
+    // Reading never deletes or changes the file, whatever it holds.
+    QFile f(before.racebase + QStringLiteral("twz"));
+    check(f.open(QIODevice::ReadOnly), "the file is still there after reading");
+    check(f.readAll() == QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
+          "the file is unchanged after reading");
     return 0;
 }

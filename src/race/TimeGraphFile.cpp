@@ -11,23 +11,21 @@
 #include "race/TimeGraphSorts.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
 
 namespace tarvex {
 namespace {
 
-// The row count: the text of a whole number from 0 to 30; -1 for anything else.
+// The row count: the number of its item, as every number of the file is read, so an item that is no
+// number (an empty one too) gives 0 and the tables stay empty, and a negative count reads no cells.
+// A count above the 30 rows of the tables, or one that is not whole, names no number of rows: -1.
 int rowCountOf(const QString& item)
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
-    if (!number.match(item).hasMatch())
-        return -1;
     const double value = numberOfText(item);
-    if (!std::isfinite(value) || value != std::floor(value) || value < 0 || value > TimeGraphTables::MaxRows)
+    if (!std::isfinite(value) || value > TimeGraphTables::MaxRows || value != std::floor(value))
         return -1;
-    return static_cast<int>(value);
+    return value < 0 ? 0 : static_cast<int>(value);
 }
 
 // A number as the file writes it: no exponent, no trailing zeros after the point.
@@ -91,7 +89,7 @@ bool parseTimeGraphText(const QByteArray& text, TimeGraphTables& tables, QString
     }
     const int n = rowCountOf(items.next().trimmed());
     if (n < 0) {
-        problem = QStringLiteral("its row count is not a whole number from 0 to %1").arg(TimeGraphTables::MaxRows);
+        problem = QStringLiteral("its row count is not a whole number up to %1").arg(TimeGraphTables::MaxRows);
         return false;
     }
     if (items.atEnd()) {
@@ -100,7 +98,7 @@ bool parseTimeGraphText(const QByteArray& text, TimeGraphTables& tables, QString
     }
     const double total = numberOfText(items.next().trimmed());
     if (!std::isfinite(total)) {
-        problem = QStringLiteral("its field time total is not a number");
+        problem = QStringLiteral("its field time total is too large");
         return false;
     }
     read.rowCount = n;

@@ -8,9 +8,10 @@
 // summary cell is ignored. The program writes each item on a line of its own in double quotes.
 //
 // Reading never creates or deletes the file. A missing file, or one of 100 bytes or less, counts as
-// absent (the race has no time-graph data); a file whose row count is not a whole number from 0 to 30,
-// whose total is not a number, that ends before its tables are complete, or that cannot be read, is
-// refused. In both cases the tables are left exactly as they were.
+// absent (the race has no time-graph data). The row count and the total are read as the numbers their
+// items begin with: a count that is no number, or is negative, gives no rows. A file whose row count is
+// above 30 or not whole, whose total is too large to hold, that ends before its tables are complete, or
+// that cannot be read, is refused. In both cases the tables are left exactly as they were.
 #include "race/RaceState.h"
 #include "race/TimeGraphTables.h"
 

@@ -71,23 +71,37 @@ TEST(LoadGraphData, ReadsMarksAndSortsTheSummaryByTime)
     EXPECT_EQ(f.state.entry(1).RunTime5, Currency()) << "nothing is copied into the field";
 }
 
-TEST(LoadGraphData, MissingFileGivesTheManualModeMessageAndLeavesTablesAlone)
+TEST(LoadGraphData, MissingOrShortFileGivesTheManualModeMessageAndIsLeftAlone)
 {
-    FixtureRace f;
-    QFile::remove(timeGraphFilePath(f.state));
-    f.state.raceDetailTexts = nullptr;
-    f.state.metric = false;
-    f.state.thisrace = f.race.header;
-    f.state.timegraph = *f.race.timeGraph;
-    const auto before = f.state.timegraph.summary;
-    ScriptedMessages messages;
-    EXPECT_FALSE(loadGraphData(f.state));
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("File is in manual mode.\rYou need to enter form."));
-    EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Tarvex for Horses"));
-    EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Information);
-    EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
-    EXPECT_FALSE(QFile::exists(f.state.timedatafile));
-    EXPECT_EQ(f.state.timegraph.summary, before) << "no sort or mark after an absent file";
-    EXPECT_EQ(f.state.graphcaption, QStringLiteral("NORTHFIELD race 3 over 1400 yurlongs for 50000, track is rated as Good"));
+    // Absent: no file, or one of 100 bytes (a heading padded to length, no rows).
+    const QByteArray tail = "\"\r\n\"0\"\r\n\"0\"\r\n";
+    const QByteArray hundred = '"' + QByteArray(100 - 1 - tail.size(), 'H') + tail;
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present);
+        FixtureRace f;
+        const QString path = timeGraphFilePath(f.state);
+        if (present)
+            fixtures::writeBytes(path, hundred);
+        else
+            QFile::remove(path);
+        f.state.raceDetailTexts = nullptr;
+        f.state.metric = false;
+        f.state.thisrace = f.race.header;
+        f.state.timegraph = *f.race.timeGraph;
+        const auto before = f.state.timegraph.summary;
+        ScriptedMessages messages;
+        EXPECT_FALSE(loadGraphData(f.state));
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, QStringLiteral("File is in manual mode.\rYou need to enter form."));
+        EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Tarvex for Horses"));
+        EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Information);
+        EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::Ok);
+        if (present)
+            EXPECT_EQ(fixtures::readBytes(path), hundred) << "reading must not delete or change the file";
+        else
+            EXPECT_FALSE(QFile::exists(f.state.timedatafile)) << "reading must not create the file";
+        EXPECT_EQ(f.state.timegraph.summary, before) << "no sort or mark after an absent file";
+        EXPECT_EQ(f.state.graphcaption,
+                  QStringLiteral("NORTHFIELD race 3 over 1400 yurlongs for 50000, track is rated as Good"));
+    }
 }

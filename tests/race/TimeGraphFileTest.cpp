@@ -214,13 +214,10 @@ TEST(LoadTimeData, RefusedFilesLeaveTablesAndFieldUnchanged)
         QByteArray text;
     } cases[] = {
         {"31 rows", heading + "\"31\"\r\n\"0\"\r\n" + QByteArray(31 * 20, '\n')},
-        {"-1 rows", heading + "\"-1\"\r\n\"0\"\r\n"},
-        {"count not a number", heading + "\"abc\"\r\n\"0\"\r\n"},
         {"count not whole", heading + "\"2.5\"\r\n\"0\"\r\n"},
-        {"count empty", heading + "\"\"\r\n\"0\"\r\n"},
         {"ends after the heading", heading},
         {"ends after the count", heading + "\"0\"\r\n"},
-        {"total not a number", heading + "\"0\"\r\n\"" + QByteArray(400, '9') + "\"\r\n"},
+        {"total too large", heading + "\"0\"\r\n\"" + QByteArray(400, '9') + "\"\r\n"},
         {"ends inside the rows", firstLines(3 + 20)},
         {"ends inside the summary", firstLines(3 + 27 + 10)},
         {"ends one item short", firstLines(3 + 60 - 1)},
@@ -244,6 +241,25 @@ TEST(LoadTimeData, RefusedFilesLeaveTablesAndFieldUnchanged)
     race.writeTwz("\"" + QByteArray(500000, 'x') + "\"\r\n\"1\"\r\n\"9\"\r\n" + QByteArray(20, ','));
     EXPECT_TRUE(loadTimeData(race.state));
     EXPECT_EQ(race.state.timegraph.rowCount, 1);
+}
+
+// A row count that is no number (or is empty, or negative) reads as 0: the file is read, with no rows.
+TEST(LoadTimeData, CountThatIsNoNumberReadsAsNoRows)
+{
+    const QByteArray heading = "\"" + QByteArray(120, 'H') + "\"\r\n";
+    for (const char* count : {"abc", "", "-1"}) {
+        SCOPED_TRACE(count);
+        RaceFolder race;
+        ScriptedMessages messages;
+        race.writeTwz(heading + "\"" + count + "\"\r\n\"48.5\"\r\n");
+        EXPECT_TRUE(loadTimeData(race.state));
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_EQ(race.state.timegraph.rowCount, 0);
+        EXPECT_EQ(race.state.timegraph.average, 48.5);
+        EXPECT_TRUE(race.state.timegraph.sum(2, 11).isEmpty());
+        EXPECT_EQ(race.state.timedrunners, 3);
+        EXPECT_EQ(race.state.entry(1).RunTime5, Currency());
+    }
 }
 
 // A field whose rows stand out of TAB order and whose marks disagree with the statuses: the runners get
