@@ -254,7 +254,7 @@ void RaceScreen::buildControls()
     runGraph_ = new QGroupBox(this);
     runGraph_->setObjectName(QStringLiteral("Frame2"));
     runGraph_->setAccessibleName(QStringLiteral("Run graph"));
-    place(runGraph_, 2520, 1200, 4095, 4215);
+    place(runGraph_, 2520, 1200, 4015, 4215);
     {
         QPalette p = runGraph_->palette();
         p.setColor(QPalette::Window, QColor(0, 0, 64));
@@ -422,7 +422,8 @@ void RaceScreen::updateCommands()
 {
     rating_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.rateField));
     anotherMeeting_->setEnabled(commandsShown_);
-    dataGraphs_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.showDataGraphs));
+    // "&Show data/graphs" is enabled from the start, a new race included; loading only makes sure of it.
+    dataGraphs_->setEnabled(static_cast<bool>(hooks_.showDataGraphs));
     rateAll_->setEnabled(static_cast<bool>(hooks_.editHorseForm) && state_.slotCount() > 0);
 }
 
@@ -763,7 +764,11 @@ void RaceScreen::anotherMeeting()
     if (!chosen)
         return;
     RaceLoader loader(state_);
-    loadall([&] { return loader.loadSavedRace(*chosen); });
+    if (!loadall([&] { return loader.loadSavedRace(*chosen); }))
+        return;
+    // The run-graph panel showed a runner of the race just closed.
+    runGraph_->hide();
+    listHeading_->setText(kLaneListHeading);
 }
 
 void RaceScreen::exitToStart()
@@ -867,8 +872,9 @@ bool RaceScreen::boxKeyPressed(DetailBox box, QKeyEvent* event)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return false;
-    case Qt::Key_Backspace: code = 8; break;
-    case Qt::Key_Delete: code = 127; break;
+    // Ctrl+Backspace types code 127; the Delete key types no character and edits the box as usual.
+    case Qt::Key_Backspace: code = event->modifiers().testFlag(Qt::ControlModifier) ? 127 : 8; break;
+    case Qt::Key_Delete: return false;
     case Qt::Key_Return:
     case Qt::Key_Enter: code = 13; break;
     default:
