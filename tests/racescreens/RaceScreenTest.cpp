@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -395,7 +396,17 @@ TEST_F(RaceScreenTest, TypingIntoTheBoxes)
     date->setFocus();
     EXPECT_EQ(find<QLabel>(QStringLiteral("raceLabel_2"))->text(),
               QStringLiteral("Enter date of race Month-Day-Year   e.g. 07_02_01 is July 2nd 2001 "));
-    QTest::keyClicks(date, QStringLiteral("0105029"));
+    QTest::keyClicks(date, QStringLiteral("01_0"));
+    // Enter only shows its hint; the focus leaving with the window for the message box and coming
+    // back is no new entry into the box, so the next key does not empty it.
+    QTest::keyClick(date, Qt::Key_Return);
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(date, &away);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(date, &back);
+    EXPECT_EQ(date->palette().color(QPalette::Base), paletteColor(1));
+    messages.clear();
+    QTest::keyClicks(date, QStringLiteral("5029"));
     EXPECT_EQ(date->text(), QStringLiteral("01_05_02"));
     // The Delete key edits as usual; Backspace and Ctrl+Backspace (code 127) empty the box.
     QTest::keyClick(date, Qt::Key_Home);

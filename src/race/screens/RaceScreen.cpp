@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -905,14 +906,20 @@ bool RaceScreen::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    // The focus handlers follow the focus from control to control on this screen; the focus leaving with
+    // the window (a message box, another window) or for a list's popup and coming back is no move.
+    const bool focusMove = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     if (const auto box = detailBoxOf(watched)) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (*box != DetailBox::Time)
+            if (focusMove && *box != DetailBox::Time)
                 boxGotFocus(*box);
             break;
         case QEvent::FocusOut:
-            boxLostFocus(*box);
+            if (focusMove)
+                boxLostFocus(*box);
             break;
         case QEvent::KeyPress:
             return boxKeyPressed(*box, static_cast<QKeyEvent*>(event));
@@ -921,7 +928,7 @@ bool RaceScreen::eventFilter(QObject* watched, QEvent* event)
         }
         return QDialog::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::FocusIn && (watched == exit_ || watched == rating_)) {
+    if (event->type() == QEvent::FocusIn && focusMove && (watched == exit_ || watched == rating_)) {
         hintLine_->setText(kProceedHint);
         statusLine_->setText(watched == exit_ ? QStringLiteral("Exit back to main menu")
                                               : QStringLiteral("Show suggested bets to screen."));
