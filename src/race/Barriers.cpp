@@ -23,9 +23,12 @@ int barrierAfterScratchingsFrom(const std::vector<EntryRecord>& entries, int dra
 
 void redoBarriers(std::vector<EntryRecord>& entries)
 {
-    for (int slot = 1; slot <= static_cast<int>(entries.size()); ++slot)
-        entries[static_cast<std::size_t>(slot - 1)].BarrierNow =
-            static_cast<std::int16_t>(barrierAfterScratchings(entries, slot));
+    for (int slot = 1; slot <= static_cast<int>(entries.size()); ++slot) {
+        EntryRecord& e = entries[static_cast<std::size_t>(slot - 1)];
+        // A scratched runner keeps its barrier, as its label keeps its caption.
+        if (e.Status != EntryStatus::Scratched)
+            e.BarrierNow = static_cast<std::int16_t>(barrierAfterScratchings(entries, slot));
+    }
 }
 
 } // namespace tarvex

@@ -15,7 +15,7 @@ int barrierAfterScratchings(const std::vector<EntryRecord>& entries, int slot);
 // scratched runner without a barrier, 0 or less, moves nobody).
 int barrierAfterScratchingsFrom(const std::vector<EntryRecord>& entries, int drawnBarrier);
 
-// Sets BarrierNow of every runner of the field.
+// Sets BarrierNow of every runner of the field that is not scratched; a scratched runner keeps its own.
 void redoBarriers(std::vector<EntryRecord>& entries);
 
 } // namespace tarvex

@@ -5,7 +5,7 @@ namespace {
 
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
-constexpr char16_t Delete = 127;
+constexpr char16_t CtrlBackspace = 127;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -99,7 +99,7 @@ DetailKey detailKey(DetailBox box, const QString& text, char16_t code, int& maxl
         maxlen = 8;
     else if (box == DetailBox::Time)
         maxlen = 5;
-    const bool erase = code == Backspace || code == Delete;
+    const bool erase = code == Backspace || code == CtrlBackspace;
     if (erase) {
         k.text.clear();
         if (box == DetailBox::Length)

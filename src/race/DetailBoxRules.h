@@ -21,7 +21,8 @@ struct DetailFocus {
 };
 DetailFocus detailFocus(DetailBox box);
 
-// What a key typed into a box does. Character codes as typed: 8 Backspace, 13 Enter, 127 Delete.
+// What a key typed into a box does. Character codes as typed: 8 Backspace, 13 Enter, 127 Ctrl+Backspace
+// (the Delete key types no character).
 struct DetailKey {
     QString text;             // the box's text before the key reaches it
     bool delivered = false;   // the key then reaches the box (its character is inserted)

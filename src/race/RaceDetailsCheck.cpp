@@ -72,20 +72,28 @@ bool checkRaceDetails(RaceState& state, const RaceDetailsInput& input, const Rac
         const double lower = state.metric ? 500 : 770;
         const double upper = state.metric ? 5000 : 6600;
         const double asTyped = numberOfText(lengthText);
+        bool changeIt = false;
         if (asTyped < lower || asTyped > upper) {
             beep();
             const MsgAnswer a = showMessage(oddLengthQuestion(lengthText), QStringLiteral("Tarvex*  for Horses"),
-                                            MsgButtons::YesNo, MsgIcon::Question);
+                                            MsgButtons::YesNo, MsgIcon::Question, MsgAnswer::No);
             if (a == MsgAnswer::Yes) {
+                changeIt = true;
                 lengthText.clear();
                 if (hooks.clearLength)
                     hooks.clearLength();
             }
         }
+        // A length kept (in range, or after "No") goes into the details at once, even an empty box's 0;
+        // one too large for its field fails as a missing length.
         std::int16_t length = 0;
-        if (lengthText.trimmed().isEmpty() || !toInt16(numberOfText(lengthText.trimmed()), length))
+        if (!changeIt) {
+            if (!toInt16(numberOfText(lengthText.trimmed()), length))
+                return fail(RaceDetailField::Length, itemText(RaceDetailField::Length));
+            state.thisrace.RaceLength = length;
+        }
+        if (lengthText.trimmed().isEmpty())
             return fail(RaceDetailField::Length, itemText(RaceDetailField::Length));
-        state.thisrace.RaceLength = length;
         state.thishorse.RaceLength = length;
 
         const QString prizeText = input.prize.trimmed();

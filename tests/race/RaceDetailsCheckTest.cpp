@@ -197,17 +197,21 @@ TEST_F(RaceDetailsCheckTest, AnOddLengthIsQuestioned)
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("300 doesn't look right, Change it?"));
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Tarvex*  for Horses"));
     EXPECT_EQ(messages.shown()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(messages.shown()[0].defaultButton, MsgAnswer::No);
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Need to know Length this race ?"));
     EXPECT_EQ(beeps, 3);
 
-    // An empty length box meets the question first; either answer ends in the missing length.
+    // An empty length box meets the question first; either answer ends in the missing length. "No"
+    // keeps its 0, which the details take before the length is found missing; "Yes" takes nothing.
     for (MsgAnswer a : {MsgAnswer::Yes, MsgAnswer::No}) {
         messages.clear();
+        state.thisrace.RaceLength = 1400;
         in.length.clear();
         messages.answer(a);
         EXPECT_EQ(run(in), RaceDetailField::Length);
         ASSERT_EQ(messages.shown().size(), 2u);
         EXPECT_EQ(messages.shown()[0].text, QStringLiteral(" doesn't look right, Change it?"));
+        EXPECT_EQ(state.thisrace.RaceLength, a == MsgAnswer::No ? 0 : 1400);
     }
 }
 

@@ -115,8 +115,11 @@ TEST(Barriers, ScratchedRunnersDrawnInsideMoveTheBarrierIn)
         field[i].DrawnBarrier = static_cast<int16_t>(drawn[i]);
     field[1].Status = EntryStatus::Scratched; // drawn 5
     field[3].Status = EntryStatus::Scratched; // drawn 3
+    for (EntryRecord& e : field)
+        e.BarrierNow = e.DrawnBarrier;
     redoBarriers(field);
     EXPECT_EQ(field[0].BarrierNow, 4);
+    EXPECT_EQ(field[1].BarrierNow, 5); // a scratched runner keeps its barrier
     EXPECT_EQ(field[2].BarrierNow, 1);
     EXPECT_EQ(field[4].BarrierNow, 2);
     EXPECT_EQ(barrierAfterScratchings(field, 0), 0);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -276,8 +277,11 @@ TEST_F(RaceScreenTest, AnotherMeetingLoadsTheChosenRace)
     EXPECT_EQ(dialogs.openRequests()[0].filter, QStringLiteral("Tarvex* horse form files(*.tvx)|*.tvx"));
     EXPECT_EQ(dialogs.openRequests()[0].folder, home + u'/');
 
+    // The run-graph panel of a runner of the race left behind goes with it.
+    find<QWidget>(QStringLiteral("Frame2"))->show();
     dialogs.chooseFile(other);
     find<QPushButton>(QStringLiteral("redocom_1"))->click();
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Frame2"))->isVisible());
     EXPECT_EQ(lane(0)->text(), QStringLiteral("R7 HORSE 1 .(1)"));
     EXPECT_FALSE(lane(3)->isEnabled());
     EXPECT_EQ(state.racefile, other);
@@ -299,8 +303,11 @@ TEST_F(RaceScreenTest, ANewRaceShowsItsPlaceholders)
     state.chooseRaceFile(details);
     state.newrace = true;
     state.acceptorcount = 5;
+    hooks.showDataGraphs = [] {};
     screen = std::make_unique<RaceScreen>(state, hooks);
     ASSERT_TRUE(screen->load());
+    // "&Show data/graphs" is enabled from the start; the rating and another-meeting buttons wait.
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("redocom_0"))->isEnabled());
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(lane(i)->text(), QStringLiteral("Horse number %1 .()").arg(i + 1));
         EXPECT_EQ(laneColour(i), QColor(0, 128, 128));
@@ -389,8 +396,25 @@ TEST_F(RaceScreenTest, TypingIntoTheBoxes)
     date->setFocus();
     EXPECT_EQ(find<QLabel>(QStringLiteral("raceLabel_2"))->text(),
               QStringLiteral("Enter date of race Month-Day-Year   e.g. 07_02_01 is July 2nd 2001 "));
-    QTest::keyClicks(date, QStringLiteral("0105029"));
+    QTest::keyClicks(date, QStringLiteral("01_0"));
+    // Enter only shows its hint; the focus leaving with the window for the message box and coming
+    // back is no new entry into the box, so the next key does not empty it.
+    QTest::keyClick(date, Qt::Key_Return);
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(date, &away);
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(date, &back);
+    EXPECT_EQ(date->palette().color(QPalette::Base), paletteColor(1));
+    messages.clear();
+    QTest::keyClicks(date, QStringLiteral("5029"));
     EXPECT_EQ(date->text(), QStringLiteral("01_05_02"));
+    // The Delete key edits as usual; Backspace and Ctrl+Backspace (code 127) empty the box.
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClick(date, Qt::Key_Delete);
+    EXPECT_EQ(date->text(), QStringLiteral("1_05_02"));
+    QTest::keyClick(date, Qt::Key_Backspace, Qt::ControlModifier);
+    EXPECT_EQ(date->text(), QString());
+    date->setText(QStringLiteral("01_05"));
     QTest::keyClick(date, Qt::Key_Backspace);
     EXPECT_EQ(date->text(), QString());
 

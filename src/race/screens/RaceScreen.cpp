@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -254,7 +255,7 @@ void RaceScreen::buildControls()
     runGraph_ = new QGroupBox(this);
     runGraph_->setObjectName(QStringLiteral("Frame2"));
     runGraph_->setAccessibleName(QStringLiteral("Run graph"));
-    place(runGraph_, 2520, 1200, 4095, 4215);
+    place(runGraph_, 2520, 1200, 4015, 4215);
     {
         QPalette p = runGraph_->palette();
         p.setColor(QPalette::Window, QColor(0, 0, 64));
@@ -422,7 +423,8 @@ void RaceScreen::updateCommands()
 {
     rating_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.rateField));
     anotherMeeting_->setEnabled(commandsShown_);
-    dataGraphs_->setEnabled(commandsShown_ && static_cast<bool>(hooks_.showDataGraphs));
+    // "&Show data/graphs" is enabled from the start, a new race included; loading only makes sure of it.
+    dataGraphs_->setEnabled(static_cast<bool>(hooks_.showDataGraphs));
     rateAll_->setEnabled(static_cast<bool>(hooks_.editHorseForm) && state_.slotCount() > 0);
 }
 
@@ -763,7 +765,11 @@ void RaceScreen::anotherMeeting()
     if (!chosen)
         return;
     RaceLoader loader(state_);
-    loadall([&] { return loader.loadSavedRace(*chosen); });
+    if (!loadall([&] { return loader.loadSavedRace(*chosen); }))
+        return;
+    // The run-graph panel showed a runner of the race just closed.
+    runGraph_->hide();
+    listHeading_->setText(kLaneListHeading);
 }
 
 void RaceScreen::exitToStart()
@@ -867,8 +873,9 @@ bool RaceScreen::boxKeyPressed(DetailBox box, QKeyEvent* event)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return false;
-    case Qt::Key_Backspace: code = 8; break;
-    case Qt::Key_Delete: code = 127; break;
+    // Ctrl+Backspace types code 127; the Delete key types no character and edits the box as usual.
+    case Qt::Key_Backspace: code = event->modifiers().testFlag(Qt::ControlModifier) ? 127 : 8; break;
+    case Qt::Key_Delete: return false;
     case Qt::Key_Return:
     case Qt::Key_Enter: code = 13; break;
     default:
@@ -899,14 +906,20 @@ bool RaceScreen::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    // The focus handlers follow the focus from control to control on this screen; the focus leaving with
+    // the window (a message box, another window) or for a list's popup and coming back is no move.
+    const bool focusMove = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+                           static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
     if (const auto box = detailBoxOf(watched)) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (*box != DetailBox::Time)
+            if (focusMove && *box != DetailBox::Time)
                 boxGotFocus(*box);
             break;
         case QEvent::FocusOut:
-            boxLostFocus(*box);
+            if (focusMove)
+                boxLostFocus(*box);
             break;
         case QEvent::KeyPress:
             return boxKeyPressed(*box, static_cast<QKeyEvent*>(event));
@@ -915,7 +928,7 @@ bool RaceScreen::eventFilter(QObject* watched, QEvent* event)
         }
         return QDialog::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::FocusIn && (watched == exit_ || watched == rating_)) {
+    if (event->type() == QEvent::FocusIn && focusMove && (watched == exit_ || watched == rating_)) {
         hintLine_->setText(kProceedHint);
         statusLine_->setText(watched == exit_ ? QStringLiteral("Exit back to main menu")
                                               : QStringLiteral("Show suggested bets to screen."));
