@@ -817,6 +817,16 @@ bool HorseFormScreen::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void HorseFormScreen::keyPressEvent(QKeyEvent* event)
+{
+    // The form has no cancel button: Escape does not close it (only Back, Save and the close box do).
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void HorseFormScreen::boxGotFocus(FormBox b)
 {
     const BoxEntry e = enterBox(b, race_.metric);
@@ -859,12 +869,25 @@ bool HorseFormScreen::boxKeyPress(FormBox b, QKeyEvent* event)
     case Qt::Key_Enter: code = KeyCode::Enter; break;
     case Qt::Key_Backspace: code = KeyCode::Backspace; break;
     case Qt::Key_Delete: code = KeyCode::Delete; break;
+    case Qt::Key_Escape: code = KeyCode::Escape; break; // a key like any other here: it never closes the form
     default: {
         if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false; // shortcuts and mnemonics
         const QString text = event->text();
-        if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == KeyCode::Delete)
+        if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                return c.unicode() < 32 || c.unicode() == KeyCode::Delete;
+            }))
             return false; // moving keys and the like go on to the box
+        if (text.size() > 1) {
+            // A key that gives several characters at once (a composed character) is taken as typed
+            // one by one, so the filters and the limit still hold.
+            if (family != KeyFamily::RatingList) {
+                const EditState s = pasteText(b, race_.metric, editState(b), text);
+                applyEditState(b, s);
+                syncFlags(s);
+            }
+            return true;
+        }
         code = text[0].unicode();
         break;
     }
