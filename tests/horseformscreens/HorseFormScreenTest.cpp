@@ -299,7 +299,9 @@ TEST(HorseFormScreen, AStoredFormIsShown)
     h.Jockey = QStringLiteral("NOT GIVEN");
     RaceOnDisk r(fixture);
     r.race.lastedited = QStringLiteral("Last horse edited was OTHER on 5-Apr-02 3-07 PM");
+    r.race.horsecount = 0;
     HorseFormScreen screen(r.race);
+    EXPECT_EQ(r.race.horsecount, 3.0); // the horse form file measured again as it is opened
     EXPECT_EQ(textOf(screen, "Textletter_0").trimmed(), "RUNNER 2");
     EXPECT_EQ(control<QLabel>(screen, "Label3")->text(), "SR: 8%");
     EXPECT_EQ(control<QLabel>(screen, "captlab_6")->text(), "Lengths won by");

@@ -6,6 +6,7 @@
 #include "horseform/screens/ClickableLabel.h"
 #include "horseform/screens/HorseFormHelp.h"
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
@@ -503,7 +504,11 @@ void HorseFormScreen::readRunner()
     recordRead_ = false;
     if (race_.horserecno <= 0)
         return;
-    const auto records = readHorseFile(horseFilePath(race_));
+    const QString path = horseFilePath(race_);
+    const auto records = readHorseFile(path);
+    // Opening the horse form file measures its record count again (unrounded).
+    const qint64 size = fileSize(path);
+    race_.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
     if (!records || race_.horserecno > static_cast<int>(records->size()))
         return;
     race_.thishorse = (*records)[static_cast<std::size_t>(race_.horserecno - 1)];
