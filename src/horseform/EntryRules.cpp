@@ -137,6 +137,9 @@ void removeSelection(EditState& s)
 
 void insertKey(EditState& s, char16_t k)
 {
+    // A control character (Escape and the like) puts nothing into a box.
+    if (k < 32 || k == KeyCode::Delete)
+        return;
     removeSelection(s);
     s.cursor = std::clamp(s.cursor, 0, static_cast<int>(s.text.size()));
     s.text.insert(s.cursor, QChar(k));

@@ -64,7 +64,8 @@ enum class EnterMessage {
     Plain,    // OK box, the program's default title
     Question, // question icon, titled "Tarvex for Horses" (letter and date boxes)
 };
-inline const QString kEnterMessageText = QStringLiteral("Use TAB to move next\nOR\nShift TAB to move to previous");
+// Its lines are joined by a carriage return alone.
+inline const QString kEnterMessageText = QStringLiteral("Use TAB to move next\rOR\rShift TAB to move to previous");
 
 struct KeyResult {
     EditState after;
@@ -76,6 +77,7 @@ struct KeyResult {
 namespace KeyCode {
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
+constexpr char16_t Escape = 27;
 constexpr char16_t Delete = 127;
 } // namespace KeyCode
 

@@ -4,6 +4,7 @@
 // written as plain decimal text without trailing zeros.
 #include "platform/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -25,6 +26,12 @@ std::optional<QString> stonePoundsForm(const QString& text, bool capPounds);
 // The furlongs-yards form of a length box whose trimmed text holds "-": 220 x furlongs + yards, a
 // furlong figure below 3.75 counting as 4, the yards read from at most two characters after the "-".
 std::optional<QString> furlongsYardsForm(const QString& text);
+
+// The date of a date box whose trimmed text has "_" as its third and sixth characters: the month is the
+// number before the first "_", the day the number of the two characters after it and the year that of
+// the two characters after the second "_" (00 to 90 are 2000 to 2090, 91 to 99 are 1991 to 1999), so
+// 04_05_2 is the 5th of April 2002. Nothing when a part holds no digit or the parts make no calendar day.
+std::optional<QDate> formDate(const QString& text);
 
 // A winner's time in time form holds both "-" and "." (minutes, "-", seconds with their fraction).
 bool isTimeForm(const QString& text);

@@ -2,7 +2,6 @@
 
 #include "horseform/FormNormalisers.h"
 #include "platform/Messages.h"
-#include "platform/RaceDates.h"
 
 #include <cmath>
 
@@ -314,7 +313,7 @@ private:
             return fail(QStringLiteral("date of last race ?"), 11, FormBox::TextDate);
         if (t.size() < 6 || t[2] != u'_' || t[5] != u'_')
             return fail(QStringLiteral("date of last race as month_day_year."), 11, FormBox::TextDate);
-        if (!parseRaceDate(t))
+        if (!formDate(t))
             return fail(t + QStringLiteral(" is not a valid date as Month-Day-Year"), 11, FormBox::TextDate);
         rec().LastRaceDate = t.left(8);
         return true;

@@ -148,7 +148,9 @@ TEST(SaveChecks, EachFailureHasItsMessageAndBox)
         {"date empty", [](FormValues& v) { v.text(B::TextDate).clear(); }, "date of last race ?", B::TextDate, 11},
         {"date form", [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("4_05_02"); }, "date of last race as month_day_year.", B::TextDate, 11},
         {"date that does not exist", [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("04_31_02"); }, "04_31_02 is not a valid date as Month-Day-Year", B::TextDate, 11},
-        {"date with a short year", [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("04_05_2"); }, "04_05_2 is not a valid date as Month-Day-Year", B::TextDate, 11},
+        {"date without a year", [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("04_05_"); }, "04_05_ is not a valid date as Month-Day-Year", B::TextDate, 11},
+        {"date with day 00", [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("04_00_02"); }, "04_00_02 is not a valid date as Month-Day-Year", B::TextDate, 11},
+        {"date with month 13", [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("13_05_02"); }, "13_05_02 is not a valid date as Month-Day-Year", B::TextDate, 11},
         {"barrier empty", [](FormValues& v) { v.text(B::Betcombo3).clear(); }, "barrier for this race?", B::Betcombo3, 21},
         {"barrier 25", [](FormValues& v) { v.text(B::Betcombo3) = QStringLiteral("25"); }, "need a number from 1 to 24", B::Betcombo3, 21},
         {"barrier 2.5", [](FormValues& v) { v.text(B::Betcombo3) = QStringLiteral("2.5"); }, "need a number from 1 to 24", B::Betcombo3, 21},
@@ -198,6 +200,7 @@ TEST(SaveChecks, BoundsAndNormalisedBoxes)
         {"29 February 2000", true, [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("02_29_00"); }, B::TextDate, "02_29_00"},
         {"a date of this century", true, [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("03_15_25"); }, B::TextDate, "03_15_25"},
         {"a date of the last century", true, [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("11_01_99"); }, B::TextDate, "11_01_99"},
+        {"a one-digit year (5 April 2002)", true, [](FormValues& v) { v.text(B::TextDate) = QStringLiteral("04_05_2"); }, B::TextDate, "04_05_2"},
         {"zero lengths before for a winner", true, [](FormValues& v) { v.text(B::Textnumb2) = QStringLiteral("0"); v.text(B::Textnumb0) = QStringLiteral("1"); }, B::Textnumb2, "0"},
     };
     for (const Pass& p : passes) {

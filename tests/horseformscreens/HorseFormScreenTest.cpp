@@ -299,7 +299,9 @@ TEST(HorseFormScreen, AStoredFormIsShown)
     h.Jockey = QStringLiteral("NOT GIVEN");
     RaceOnDisk r(fixture);
     r.race.lastedited = QStringLiteral("Last horse edited was OTHER on 5-Apr-02 3-07 PM");
+    r.race.horsecount = 0;
     HorseFormScreen screen(r.race);
+    EXPECT_EQ(r.race.horsecount, 3.0); // the horse form file measured again as it is opened
     EXPECT_EQ(textOf(screen, "Textletter_0").trimmed(), "RUNNER 2");
     EXPECT_EQ(control<QLabel>(screen, "Label3")->text(), "SR: 8%");
     EXPECT_EQ(control<QLabel>(screen, "captlab_6")->text(), "Lengths won by");
@@ -392,7 +394,7 @@ TEST(HorseFormScreen, BoxesFollowTheKeyRulesOnScreen)
         // Enter shows its message and is dropped.
         QTest::keyClick(control(d, "Textnumb_5"), Qt::Key_Return);
         EXPECT_EQ(textOf(d, "Textnumb_5"), "2-");
-        EXPECT_EQ(messages.lastText(), "Use TAB to move next\nOR\nShift TAB to move to previous");
+        EXPECT_EQ(messages.lastText(), "Use TAB to move next\rOR\rShift TAB to move to previous");
         // Pasting goes through the same rules and limit.
         QGuiApplication::clipboard()->setText(QStringLiteral("12209xyz999"));
         typeInto(d, "Textnumb_6", QString());
@@ -420,6 +422,36 @@ TEST(HorseFormScreen, BoxesFollowTheKeyRulesOnScreen)
     });
     runModal(screen);
     EXPECT_FALSE(r.race.horsesaved);
+}
+
+TEST(HorseFormScreen, EscapeIsAKeyOfTheRulesAndNeverClosesTheForm)
+{
+    ScriptedMessages messages;
+    RaceOnDisk r(fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 3));
+    HorseFormScreen screen(r.race);
+    ModalHookGuard guard([&](QDialog& d) {
+        activate(d);
+        // A refused key as the first key still empties the box; nothing else happens.
+        typeInto(d, "Textnumb_3", QString());
+        QTest::keyClick(control(d, "Textnumb_3"), Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(textOf(d, "Textnumb_3"), "");
+        typeInto(d, "Textletter_0", QStringLiteral("ab"));
+        QTest::keyClick(control(d, "Textletter_0"), Qt::Key_Escape);
+        EXPECT_EQ(textOf(d, "Textletter_0"), "AB");
+        control(d, "Command_2")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control(d, "Command_2"), Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+        // A key that gives several characters at once goes through the rules one by one.
+        typeInto(d, "Textnumb_5", QString());
+        QKeyEvent composed(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("1x22099"));
+        QApplication::sendEvent(control(d, "Textnumb_5"), &composed);
+        EXPECT_EQ(textOf(d, "Textnumb_5"), "1-22.09");
+        click(d, "Command_1");
+    });
+    runModal(screen);
+    EXPECT_FALSE(r.race.horsesaved);
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST(HorseFormScreen, LayoutAndNames)

@@ -6,6 +6,7 @@
 #include "horseform/screens/ClickableLabel.h"
 #include "horseform/screens/HorseFormHelp.h"
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
@@ -503,7 +504,11 @@ void HorseFormScreen::readRunner()
     recordRead_ = false;
     if (race_.horserecno <= 0)
         return;
-    const auto records = readHorseFile(horseFilePath(race_));
+    const QString path = horseFilePath(race_);
+    const auto records = readHorseFile(path);
+    // Opening the horse form file measures its record count again (unrounded).
+    const qint64 size = fileSize(path);
+    race_.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
     if (!records || race_.horserecno > static_cast<int>(records->size()))
         return;
     race_.thishorse = (*records)[static_cast<std::size_t>(race_.horserecno - 1)];
@@ -817,6 +822,16 @@ bool HorseFormScreen::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void HorseFormScreen::keyPressEvent(QKeyEvent* event)
+{
+    // The form has no cancel button: Escape does not close it (only Back, Save and the close box do).
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void HorseFormScreen::boxGotFocus(FormBox b)
 {
     const BoxEntry e = enterBox(b, race_.metric);
@@ -859,12 +874,25 @@ bool HorseFormScreen::boxKeyPress(FormBox b, QKeyEvent* event)
     case Qt::Key_Enter: code = KeyCode::Enter; break;
     case Qt::Key_Backspace: code = KeyCode::Backspace; break;
     case Qt::Key_Delete: code = KeyCode::Delete; break;
+    case Qt::Key_Escape: code = KeyCode::Escape; break; // a key like any other here: it never closes the form
     default: {
         if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false; // shortcuts and mnemonics
         const QString text = event->text();
-        if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == KeyCode::Delete)
+        if (text.isEmpty() || std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+                return c.unicode() < 32 || c.unicode() == KeyCode::Delete;
+            }))
             return false; // moving keys and the like go on to the box
+        if (text.size() > 1) {
+            // A key that gives several characters at once (a composed character) is taken as typed
+            // one by one, so the filters and the limit still hold.
+            if (family != KeyFamily::RatingList) {
+                const EditState s = pasteText(b, race_.metric, editState(b), text);
+                applyEditState(b, s);
+                syncFlags(s);
+            }
+            return true;
+        }
         code = text[0].unicode();
         break;
     }
