@@ -31,7 +31,6 @@
 namespace tarvex {
 namespace {
 
-const QString kHelpFile = QStringLiteral("Tarvex V2002.hlp");
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QFont& font)
 {
@@ -294,12 +293,12 @@ void StartScreen::openPanel()
 
 void StartScreen::Command2_Click()
 {
-    showHelp(state_.race.appfolder + kHelpFile, 201);
+    showHelp(helpFileIn(state_.race.appfolder), 201);
 }
 
 void StartScreen::Command3_Click()
 {
-    showHelp(state_.race.appfolder + kHelpFile, 202);
+    showHelp(helpFileIn(state_.race.appfolder), 202);
 }
 
 void StartScreen::Command6_Click()

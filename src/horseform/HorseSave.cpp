@@ -1,5 +1,7 @@
 #include "horseform/HorseSave.h"
 
+#include "race/LaneStatus.h"
+
 #include "platform/Messages.h"
 #include "race/RaceFiles.h"
 
@@ -9,7 +11,7 @@ namespace tarvex {
 
 QString displayNameFor(const QString& horseName, int barrier)
 {
-    return horseName.trimmed() + QStringLiteral(" .(") + QString::number(barrier) + u')';
+    return laneCaption(horseName, barrier);
 }
 
 QString lastEditedLine(const QString& horseName, const QDateTime& when)
@@ -66,7 +68,8 @@ SaveStatus saveHorseForm(RaceState& race, const CheckOutcome& outcome, const Joc
     race.thishorse = record;
     if (race.curentry >= 1 && race.curentry <= race.slotCount()) {
         EntryRecord& e = race.entry(race.curentry);
-        e.DisplayName = fitText(displayNameFor(record.HorseName, record.Barrier), 30);
+        race.savedcaption = displayNameFor(record.HorseName, record.Barrier);
+        e.DisplayName = fitText(race.savedcaption, 30);
         if (outcome.weightAccepted)
             e.WeightThisRace = outcome.weight;
     }

@@ -29,6 +29,11 @@ std::optional<QString> chooseExistingFile(const OpenFileRequest& request)
     return openPresenter()(request);
 }
 
+QString helpFileIn(const QString& appfolder)
+{
+    return appfolder + QStringLiteral("Tarvex V2002.hlp");
+}
+
 HelpPresenter setHelpPresenter(HelpPresenter presenter)
 {
     HelpPresenter old = helpPresenter();

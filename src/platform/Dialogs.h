@@ -20,6 +20,9 @@ using OpenFilePresenter = std::function<std::optional<QString>(const OpenFileReq
 OpenFilePresenter setOpenFilePresenter(OpenFilePresenter presenter);
 std::optional<QString> chooseExistingFile(const OpenFileRequest& request);
 
+// The program's help file in an application folder (ending in "/").
+QString helpFileIn(const QString& appfolder);
+
 // Shows the help file at a context number.
 using HelpPresenter = std::function<void(const QString& helpFile, int context)>;
 HelpPresenter setHelpPresenter(HelpPresenter presenter);

@@ -70,6 +70,7 @@ struct RaceState {
     bool horsesaved = false;  // True only when the editor has written the runner's form record
     bool nojockey = false;    // the last Save had no jockey rating chosen (the runner gets status 9)
     bool nolaststart = false; // the editor's Last Start frame is hidden (a horse with no start yet)
+    QString savedcaption;     // the label caption of the runner just saved, uncut (the field's name is cut to 30)
     QString lastedited;       // "Last horse edited was ..." line of the last successful save; "" until then
 
     // The race details check of the race screen: checks and saves the details, leaves raceok and

@@ -195,6 +195,8 @@ TEST(EditRunners, ASavedRunnerOfAPreparedRaceIsScoredIntoTheRatedList)
     ScriptedMessages messages;
     auto fixture = fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 4);
     fixture.horses[2].Status = EntryStatus::NotRated;
+    // A name of 28 letters: the field keeps 30 characters of "<name> .(3)", the label the whole of it.
+    fixture.horses[2].HorseName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB");
     const QString file = fixture.write(p.folder.path(), QStringLiteral("Belmont 04_05_02 R_3"));
     p.state.race.chooseRaceFile(file);
     p.state.race.newrace = false;
@@ -218,6 +220,8 @@ TEST(EditRunners, ASavedRunnerOfAPreparedRaceIsScoredIntoTheRatedList)
     ASSERT_EQ(p.state.race.rated.size(), 1u);
     EXPECT_EQ(p.state.race.rated[0].TabNumber, 3);
     EXPECT_EQ(p.state.race.rated[0].DisplayName.trimmed(), p.state.race.entry(3).DisplayName.trimmed());
+    EXPECT_EQ(p.state.race.entry(3).DisplayName, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB ."));
+    EXPECT_EQ(lane(*race, 2)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB .(3)"));
     EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
     race->close();
 }

@@ -29,7 +29,6 @@
 namespace tarvex {
 namespace {
 
-const QString kHelpFileName = QStringLiteral("Tarvex V2002.hlp");
 const char* const kHelpContextProperty = "helpContext";
 
 // The design's face for every control of the screen.
@@ -405,7 +404,7 @@ QComboBox* PrPV::criteriaList(int k) const
 
 QString PrPV::helpFile() const
 {
-    return helpFile_.isEmpty() ? race_.appfolder + kHelpFileName : helpFile_;
+    return helpFile_.isEmpty() ? helpFileIn(race_.appfolder) : helpFile_;
 }
 
 void PrPV::showEvent(QShowEvent* event)
@@ -458,7 +457,7 @@ void PrPV::Form_Activate()
         return;
     activating_ = true;
     setWindowTitle(caption());
-    helpFile_ = race_.appfolder + kHelpFileName;
+    helpFile_ = helpFileIn(race_.appfolder);
     if (lists_[0]->count() <= 1 && hooks_.fillquerylists)
         hooks_.fillquerylists(*this);
     raceLine_->setText(raceLine(race_, QDate::currentDate()));
@@ -535,7 +534,7 @@ void PrPV::Command2_Click()
 
 void PrPV::Command3_Click()
 {
-    showHelp(race_.appfolder + kHelpFileName, kHelpContext);
+    showHelp(helpFileIn(race_.appfolder), kHelpContext);
 }
 
 void PrPV::Command4_Click()

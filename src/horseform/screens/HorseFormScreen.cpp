@@ -464,7 +464,7 @@ void HorseFormScreen::formLoad()
     setWindowIcon(QApplication::windowIcon());
     setWindowTitle(QStringLiteral("Tarvex horse form for last 2 starts: Version ") + QString::number(kVersionMajor) +
                    QStringLiteral(" Rev ") + QString::number(kVersionRevision));
-    helpFile_ = race_.appfolder + QStringLiteral("Tarvex V2002.hlp");
+    helpFile_ = helpFileIn(race_.appfolder);
     race_.horserecno = (race_.curentry >= 1 && race_.curentry <= race_.slotCount())
                            ? race_.entry(race_.curentry).RecordNumber
                            : 0;

@@ -50,7 +50,6 @@ constexpr int kDarkCyan = 3;
 constexpr int kWhite = 15;
 
 const QString kLaneListHeading = QStringLiteral("Horses entered shown by TAB Number, name, (barrier).");
-const QString kHelpFileName = QStringLiteral("Tarvex V2002.hlp");
 const QString kProceedHint = QStringLiteral("Click <Left Mouse Button> or <Enter> to proceed ");
 
 void place(QWidget* w, int left, int top, int width, int height)
@@ -291,7 +290,7 @@ void RaceScreen::buildControls()
             button->setEnabled(false);
         }
         connect(runGraph_->findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
-                [this] { showHelp(state_.appfolder + kHelpFileName, kRunGraphHelpContext); });
+                [this] { showHelp(helpFileIn(state_.appfolder), kRunGraphHelpContext); });
     }
     runGraph_->hide();
 
@@ -313,7 +312,7 @@ void RaceScreen::buildControls()
     connect(scroll_, &QScrollBar::valueChanged, this, &RaceScreen::scrollChanged);
     connect(anotherMeeting_, &QPushButton::clicked, this, &RaceScreen::anotherMeeting);
     connect(exit_, &QPushButton::clicked, this, &RaceScreen::exitToStart);
-    connect(help_, &QPushButton::clicked, this, [this] { showHelp(state_.appfolder + kHelpFileName, kHelpContext); });
+    connect(help_, &QPushButton::clicked, this, [this] { showHelp(helpFileIn(state_.appfolder), kHelpContext); });
     connect(rating_, &QPushButton::clicked, this, [this] {
         if (hooks_.rateField)
             hooks_.rateField();
@@ -335,7 +334,7 @@ void RaceScreen::buildControls()
 
 bool RaceScreen::load()
 {
-    helpFile_ = state_.appfolder + kHelpFileName;
+    helpFile_ = helpFileIn(state_.appfolder);
     setWindowTitle(QStringLiteral("Current race information: Version ") + QString::number(kMajorVersion) +
                    QStringLiteral(" Rev ") + QString::number(kRevision));
     state_.rateallrun = false;
@@ -593,6 +592,7 @@ bool RaceScreen::edithorse()
     const QString raceLine = graphCaption(detailTexts(), state_.metric);
     const QString backCaption = state_.rateallrun ? QStringLiteral("&Stop rating") : QStringLiteral("&Back");
     state_.horsesaved = false;
+    state_.savedcaption.clear();
     hooks_.editHorseForm(slot, raceLine, backCaption);
     bool done = false;
     if (state_.horsesaved)
@@ -607,9 +607,12 @@ bool RaceScreen::runnerSaved(int slot)
     EntryRecord& e = state_.entry(slot);
     // The editor has written the form: the label shows the name and barrier just saved.
     QLabel* l = lanes_[static_cast<std::size_t>(slot - 1)];
-    QString caption = e.DisplayName;
-    while (caption.endsWith(u' '))
-        caption.chop(1);
+    QString caption = state_.savedcaption;
+    if (caption.isEmpty()) {
+        caption = e.DisplayName;
+        while (caption.endsWith(u' '))
+            caption.chop(1);
+    }
     l->setText(caption);
     l->repaint();
 
@@ -784,7 +787,7 @@ void RaceScreen::exitToStart()
 
 void RaceScreen::showScreenHelp()
 {
-    showHelp(helpFile_.isEmpty() ? state_.appfolder + kHelpFileName : helpFile_, kHelpContext);
+    showHelp(helpFile_.isEmpty() ? helpFileIn(state_.appfolder) : helpFile_, kHelpContext);
 }
 
 std::optional<DetailBox> RaceScreen::detailBoxOf(QObject* watched) const
