@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextNumber.h"
+#include "platform/Version.h"
 #include "platform/Twips.h"
 #include "race/MeetingNeighbour.h"
 #include "race/LaneStatus.h"
@@ -36,10 +37,6 @@
 
 namespace tarvex {
 namespace {
-
-// The program's version as the screen's caption gives it.
-constexpr int kMajorVersion = 2002;
-constexpr int kRevision = 1;
 
 constexpr int kHelpContext = 900;
 constexpr int kRunGraphHelpContext = 999;
@@ -335,8 +332,8 @@ void RaceScreen::buildControls()
 bool RaceScreen::load()
 {
     helpFile_ = helpFileIn(state_.appfolder);
-    setWindowTitle(QStringLiteral("Current race information: Version ") + QString::number(kMajorVersion) +
-                   QStringLiteral(" Rev ") + QString::number(kRevision));
+    setWindowTitle(QStringLiteral("Current race information: Version ") + QString::number(kVersionMajor) +
+                   QStringLiteral(" Rev ") + QString::number(kVersionRevision));
     state_.rateallrun = false;
     RaceLoader loader(state_);
     if (!loadall([&] { return loader.loadCurrentRace(); }))
