@@ -10,7 +10,7 @@ cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 900)
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 900) | tee "$build/ctest.log"
 
 # A second build with clang: the whole program with warnings as errors, the sanitizers and libFuzzer's
 # instrumentation, then every fuzz target run from a fixed seed for a bounded number of inputs.
@@ -19,3 +19,8 @@ CC=clang CXX=clang++ cmake -S . -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=Rel
   -DTARVEX_TESTS=ON >/dev/null
 cmake --build "$fuzz_build" -j "$(nproc)"
 bash scripts/fuzz.sh "$fuzz_build"
+
+# One closing line for the whole run: the test programs and the fuzz targets, all passed to get here.
+programs=$(grep -oE 'out of [0-9]+' "$build/ctest.log" | tail -n 1 | grep -oE '[0-9]+')
+fuzzers=$(grep -cE '^  "Fuzz' scripts/fuzz.sh)
+echo "tests: $((programs + fuzzers)) passed, 0 failed"
