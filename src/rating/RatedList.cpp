@@ -1,6 +1,6 @@
 #include "rating/RatedList.h"
 
-#include "platform/FileNames.h"
+#include "platform/RecordFile.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "rating/FieldScores.h"
@@ -18,13 +18,6 @@ const EntryRecord* fieldEntry(const RaceState& race, int slot)
     if (slot < 1 || slot > race.slotCount())
         return nullptr;
     return &race.entry(slot);
-}
-
-// The horse form file's record count as opening it measures it (unrounded).
-void measureHorseFile(RaceState& race, const QString& path)
-{
-    const qint64 size = fileSize(path);
-    race.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
 }
 
 // Scores race.thishorse (record `recordNumber` of the horse form file) and puts it into the rated list
@@ -90,7 +83,7 @@ void addtorated(RaceState& race, RatingState& rating)
     if (entry) {
         const int recordNumber = entry->RecordNumber;
         if (const auto records = readHorseFile(path)) {
-            measureHorseFile(race, path);
+            race.horsecount = measureRecordFile(path, HorseRecord::Length);
             if (recordNumber >= 1 && recordNumber <= static_cast<int>(records->size())) {
                 race.thishorse = (*records)[static_cast<std::size_t>(recordNumber - 1)];
                 // The one-start flag is this runner's own.
@@ -121,7 +114,7 @@ bool rerateall(RaceState& race, RatingState& rating)
     const auto records = readHorseFile(path);
     if (!records)
         return false;
-    measureHorseFile(race, path);
+    race.horsecount = measureRecordFile(path, HorseRecord::Length);
 
     rating.ratedadded = 0;
     race.rated.clear();

@@ -1,8 +1,8 @@
 #include "rating/RatingRun.h"
 
-#include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
+#include "platform/RecordFile.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "rating/FieldScores.h"
@@ -39,8 +39,7 @@ bool RatingRun::rebuildRatedList()
     const auto records = readHorseFile(path); // a file that cannot be read has been reported
     if (!records)
         return false;
-    const qint64 size = fileSize(path);
-    race_.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
+    race_.horsecount = measureRecordFile(path, HorseRecord::Length);
 
     for (int i = 1; i <= static_cast<int>(records->size()); ++i) {
         const HorseRecord& record = (*records)[static_cast<std::size_t>(i - 1)];

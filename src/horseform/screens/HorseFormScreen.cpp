@@ -6,8 +6,8 @@
 #include "horseform/screens/ClickableLabel.h"
 #include "horseform/screens/HorseFormHelp.h"
 #include "platform/Dialogs.h"
-#include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/RecordFile.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
 #include "race/RaceCodes.h"
@@ -507,8 +507,7 @@ void HorseFormScreen::readRunner()
     const QString path = horseFilePath(race_);
     const auto records = readHorseFile(path);
     // Opening the horse form file measures its record count again (unrounded).
-    const qint64 size = fileSize(path);
-    race_.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
+    race_.horsecount = measureRecordFile(path, HorseRecord::Length);
     if (!records || race_.horserecno > static_cast<int>(records->size()))
         return;
     race_.thishorse = (*records)[static_cast<std::size_t>(race_.horserecno - 1)];
