@@ -92,6 +92,8 @@ struct RaceState {
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
     int slotCount() const { return static_cast<int>(entries.size()); }
+    // The entry of a slot, or nullptr for a slot outside 1..slotCount().
+    const EntryRecord* findEntry(int slot) const { return slot >= 1 && slot <= slotCount() ? &entry(slot) : nullptr; }
 
     // The track condition as a list position: exactly one of the five flags True (Good for a
     // position outside 0..4).

@@ -13,18 +13,11 @@ namespace tarvex {
 
 namespace {
 
-const EntryRecord* fieldEntry(const RaceState& race, int slot)
-{
-    if (slot < 1 || slot > race.slotCount())
-        return nullptr;
-    return &race.entry(slot);
-}
-
 // Scores race.thishorse (record `recordNumber` of the horse form file) and puts it into the rated list
 // when the field entry of `statusSlot` has status 0 or 9.
 void appendRunner(RaceState& race, RatingState& rating, int statusSlot, int recordNumber)
 {
-    const EntryRecord* entry = fieldEntry(race, statusSlot);
+    const EntryRecord* entry = race.findEntry(statusSlot);
     if (!entry || !EntryStatus::isRated(entry->Status))
         return;
     const std::int16_t status = entry->Status;
@@ -78,7 +71,7 @@ void appendRunner(RaceState& race, RatingState& rating, int statusSlot, int reco
 
 void addtorated(RaceState& race, RatingState& rating)
 {
-    const EntryRecord* entry = fieldEntry(race, race.curentry);
+    const EntryRecord* entry = race.findEntry(race.curentry);
     const QString path = horseFilePath(race);
     if (entry) {
         const int recordNumber = entry->RecordNumber;

@@ -13,13 +13,6 @@ namespace tarvex {
 
 namespace {
 
-const EntryRecord* fieldEntry(const RaceState& race, int slot)
-{
-    if (slot < 1 || slot > race.slotCount())
-        return nullptr;
-    return &race.entry(slot);
-}
-
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // One part of a date: the number of the text, when the text holds a digit and the number is whole and
@@ -176,7 +169,7 @@ void scorehorse(RaceState& race, RatingState& rating)
     EntryRecord& score = rating.thisscore;
     const bool oneStart = race.nostartbefore;
 
-    const EntryRecord* entry = fieldEntry(race, race.curentry);
+    const EntryRecord* entry = race.findEntry(race.curentry);
     score.TabNumber = entry ? entry->TabNumber : std::int16_t(0);
     score.BarrierNow = entry ? entry->BarrierNow : std::int16_t(0);
     score.Points = Currency();
