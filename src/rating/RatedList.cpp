@@ -98,6 +98,21 @@ void addrecordtorated(RaceState& race, RatingState& rating)
     appendRunner(race, rating, race.horserecno, race.horserecno);
 }
 
+void addRatedRecords(RaceState& race, RatingState& rating, const std::vector<HorseRecord>& records)
+{
+    for (int j = 1; j <= static_cast<int>(records.size()); ++j) {
+        const HorseRecord& record = records[static_cast<std::size_t>(j - 1)];
+        if (!EntryStatus::isRated(record.Status))
+            continue;
+        race.thishorse = record;
+        race.racedate = race.racedate.trimmed();
+        race.nostartbefore = record.OneStart == 1;
+        race.horserecno = j;
+        race.curentry = j;
+        addrecordtorated(race, rating);
+    }
+}
+
 bool rerateall(RaceState& race, RatingState& rating)
 {
     rating.ratedadded = 0;
@@ -111,17 +126,7 @@ bool rerateall(RaceState& race, RatingState& rating)
 
     rating.ratedadded = 0;
     race.rated.clear();
-    for (int j = 1; j <= static_cast<int>(records->size()); ++j) {
-        const HorseRecord& record = (*records)[static_cast<std::size_t>(j - 1)];
-        if (!EntryStatus::isRated(record.Status))
-            continue;
-        race.thishorse = record;
-        race.racedate = race.racedate.trimmed();
-        race.nostartbefore = record.OneStart == 1;
-        race.horserecno = j;
-        race.curentry = j;
-        addrecordtorated(race, rating);
-    }
+    addRatedRecords(race, rating, *records);
     if (race.rated.empty())
         return true;
 
