@@ -104,4 +104,9 @@ struct RaceState {
     void chooseRaceFile(const QString& path);
 };
 
+// The condition word of the flags, ":Track is Fast" .. ":Track is Heavy", as the printed views write it;
+// the flags are tested in the order Fast, Good, Slow, Dead, Heavy and the last one set gives the word;
+// "" when none is set.
+QString trackConditionPart(const RaceState& race);
+
 } // namespace tarvex
