@@ -194,22 +194,23 @@ bool saveTimeData(const QString& path, const TimeGraphTables& tables, const QStr
     return true;
 }
 
-bool loadTimeData(RaceState& state)
+TimeGraphFileState readRaceTimeGraph(RaceState& state)
 {
     state.timedatafile = timeGraphFilePath(state);
     TimeGraphTables read;
     QString problem;
-    switch (readTimeGraphFile(state.timedatafile, read, problem)) {
-    case TimeGraphFileState::Missing:
-    case TimeGraphFileState::Short:
-        return false;
-    case TimeGraphFileState::Unreadable:
+    const TimeGraphFileState result = readTimeGraphFile(state.timedatafile, read, problem);
+    if (result == TimeGraphFileState::Unreadable)
         reportUnreadableTimeGraph(state.timedatafile, problem);
+    else if (result == TimeGraphFileState::Read)
+        state.timegraph = std::move(read);
+    return result;
+}
+
+bool loadTimeData(RaceState& state)
+{
+    if (readRaceTimeGraph(state) != TimeGraphFileState::Read)
         return false;
-    case TimeGraphFileState::Read:
-        break;
-    }
-    state.timegraph = std::move(read);
     state.rungraphaverage = state.timegraph.average;
     sortRowsToTABNos(state.timegraph);
     sortDataToTABNos(state.timegraph);
