@@ -344,24 +344,37 @@ void HorseFormScreen::buildControls()
     const QString timeTip = QStringLiteral("Last race winner's time expressed a Minute-Whole seconds.Parts of a second");
     const QString condTip = QStringLiteral("Select track condition from list");
 
-    // The last start.
-    auto* l8 = lineEdit(Frame1_, FormBox::Textnumb8, 120, rowY(1), 2700, rowHeight);
-    setTip(l8, lengthsTip);
-    row(60, 6, QStringLiteral("Lengths lost by"), 1, l8);
-    auto* l7 = lineEdit(Frame1_, FormBox::Textnumb7, 120, rowY(2), 2700, rowHeight);
-    row(60, 7, QStringLiteral("Position finished"), 2, l7);
-    auto* c5 = combo(Frame1_, FormBox::Combo5, true, 120, rowY(3), 2700, rowHeight);
-    row(60, 2, QStringLiteral("Weight"), 3, c5);
-    auto* c3 = combo(Frame1_, FormBox::Combo3, true, 120, rowY(4), 2700, rowHeight);
-    row(60, 3, QStringLiteral("Race length"), 4, c3);
-    auto* l5 = lineEdit(Frame1_, FormBox::Textnumb5, 120, rowY(5), 2700, rowHeight);
-    setTip(l5, timeTip);
-    row(60, 15, QStringLiteral("Winner's time "), 5, l5);
-    auto* c7 = combo(Frame1_, FormBox::Combo7, true, 120, rowY(6), 2700, rowHeight);
-    row(60, 10, QStringLiteral("Prize money"), 6, c7);
-    auto* t0 = combo(Frame1_, FormBox::Trackcond0, false, 120, rowY(7), 2700, rowHeight);
-    setTip(t0, condTip);
-    row(60, 18, QStringLiteral("Track Condition"), 7, t0);
+    // The seven rows both starts' frames hold, top to bottom: each row's box across the frame, and the
+    // index of its caption left of the frame.
+    struct StartRow {
+        FormBox box;
+        int caption;
+    };
+    auto startRows = [&](QGroupBox* frame, int captionLeft, int width, const std::array<StartRow, 7>& rows) {
+        auto edit = [&](int i) { return lineEdit(frame, rows[i].box, 120, rowY(i + 1), width, rowHeight); };
+        auto list = [&](int i, bool editable) {
+            return combo(frame, rows[i].box, editable, 120, rowY(i + 1), width, rowHeight);
+        };
+        auto named = [&](int i, const QString& text, QWidget* w) { row(captionLeft, rows[i].caption, text, i + 1, w); };
+        QWidget* lengths = edit(0);
+        setTip(lengths, lengthsTip);
+        named(0, QStringLiteral("Lengths lost by"), lengths);
+        named(1, QStringLiteral("Position finished"), edit(1));
+        named(2, QStringLiteral("Weight"), list(2, true));
+        named(3, QStringLiteral("Race length"), list(3, true));
+        QWidget* winnersTime = edit(4);
+        setTip(winnersTime, timeTip);
+        named(4, QStringLiteral("Winner's time "), winnersTime);
+        named(5, QStringLiteral("Prize money"), list(5, true));
+        QWidget* condition = list(6, false);
+        setTip(condition, condTip);
+        named(6, QStringLiteral("Track Condition"), condition);
+    };
+
+    // The last start, and its date below the seven rows.
+    startRows(Frame1_, 60, 2700,
+              {{{FormBox::Textnumb8, 6}, {FormBox::Textnumb7, 7}, {FormBox::Combo5, 2}, {FormBox::Combo3, 3},
+                {FormBox::Textnumb5, 15}, {FormBox::Combo7, 10}, {FormBox::Trackcond0, 18}}});
     auto* date = lineEdit(Frame1_, FormBox::TextDate, 120, rowY(8), 2700, rowHeight);
     setTip(date, QStringLiteral("Date of last race"));
     row(60, 9, QStringLiteral("Date "), 8, date);
@@ -371,23 +384,9 @@ void HorseFormScreen::buildControls()
     trackbefore->setAccessibleName(QStringLiteral("Start before track"));
     setTip(trackbefore, QStringLiteral("The name of the last track(use an abbreviation if you wish)"));
     trackbefore->hide();
-    auto* b2 = lineEdit(Frame2_, FormBox::Textnumb2, 120, rowY(1), 2775, rowHeight);
-    setTip(b2, lengthsTip);
-    row(4680, 16, QStringLiteral("Lengths lost by"), 1, b2);
-    auto* b0 = lineEdit(Frame2_, FormBox::Textnumb0, 120, rowY(2), 2775, rowHeight);
-    row(4680, 12, QStringLiteral("Position finished"), 2, b0);
-    auto* c1 = combo(Frame2_, FormBox::Combo1, true, 120, rowY(3), 2775, rowHeight);
-    row(4680, 20, QStringLiteral("Weight"), 3, c1);
-    auto* c0 = combo(Frame2_, FormBox::Combo0, true, 120, rowY(4), 2775, rowHeight);
-    row(4680, 8, QStringLiteral("Race length"), 4, c0);
-    auto* b6 = lineEdit(Frame2_, FormBox::Textnumb6, 120, rowY(5), 2775, rowHeight);
-    setTip(b6, timeTip);
-    row(4680, 17, QStringLiteral("Winner's time "), 5, b6);
-    auto* c8 = combo(Frame2_, FormBox::Combo8, true, 120, rowY(6), 2775, rowHeight);
-    row(4680, 11, QStringLiteral("Prize money"), 6, c8);
-    auto* t1 = combo(Frame2_, FormBox::Trackcond1, false, 120, rowY(7), 2775, rowHeight);
-    setTip(t1, condTip);
-    row(4680, 19, QStringLiteral("Track Condition"), 7, t1);
+    startRows(Frame2_, 4680, 2775,
+              {{{FormBox::Textnumb2, 16}, {FormBox::Textnumb0, 12}, {FormBox::Combo1, 20}, {FormBox::Combo0, 8},
+                {FormBox::Textnumb6, 17}, {FormBox::Combo8, 11}, {FormBox::Trackcond1, 19}}});
 
     // The note stays on the form when the Last Start frame is hidden.
     QLabel* noteCaption = caption(this, 13, QStringLiteral("Price last start"), 60, 5130, 1500, 225);
