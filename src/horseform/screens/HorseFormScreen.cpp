@@ -83,6 +83,30 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
     return l;
 }
 
+// The captions left of each start's frame, by index: hidden and shown with their frame.
+constexpr int kLastStartCaptions[] = {2, 3, 6, 7, 9, 10, 15, 18};
+constexpr int kStartBeforeCaptions[] = {8, 11, 12, 16, 17, 19, 20};
+
+// A list's entries replaced, with none selected.
+void refill(QComboBox* list, const QStringList& entries)
+{
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+}
+
+// The two start frames' captions of a filled form, in red.
+void showFrameCaptions(QGroupBox* frame1, QGroupBox* frame2, const FilledForm& f)
+{
+    for (QGroupBox* frame : {frame1, frame2}) {
+        QPalette p = frame->palette();
+        p.setColor(QPalette::WindowText, paletteColor(12));
+        frame->setPalette(p);
+    }
+    frame1->setTitle(f.frame1Caption);
+    frame2->setTitle(f.frame2Caption);
+}
+
 // Boxes whose plain colours are dark blue on white (the lists and the weight and barrier boxes).
 bool plainBlue(FormBox b)
 {
@@ -481,12 +505,7 @@ void HorseFormScreen::formLoad()
 
 void HorseFormScreen::fillLists()
 {
-    auto fill = [this](FormBox b, const QStringList& entries) {
-        auto* c = static_cast<QComboBox*>(box(b));
-        c->clear();
-        c->addItems(entries);
-        c->setCurrentIndex(-1);
-    };
+    auto fill = [this](FormBox b, const QStringList& entries) { refill(static_cast<QComboBox*>(box(b)), entries); };
     fill(FormBox::Betcombo4, jockeyRatingList());
     fill(FormBox::Trackcond0, trackConditionList());
     fill(FormBox::Trackcond1, trackConditionList());
@@ -525,9 +544,7 @@ void HorseFormScreen::applyUnits(bool lengths, bool weightBefore, bool weightLas
     const UnitTexts u = unitTexts(race_.metric);
     auto weights = [&](FormBox b, QLabel* caption, const QString& tip) {
         auto* c = static_cast<QComboBox*>(box(b));
-        c->clear();
-        c->addItems(u.weightList);
-        c->setCurrentIndex(-1);
+        refill(c, u.weightList);
         setCaption(caption, u.weightCaption);
         setTip(c, tip);
     };
@@ -576,13 +593,7 @@ void HorseFormScreen::fillform()
     }
     applyUnits(true, true, true);
     applyValues(f.values);
-    for (QGroupBox* frame : {Frame1_, Frame2_}) {
-        QPalette p = frame->palette();
-        p.setColor(QPalette::WindowText, paletteColor(12));
-        frame->setPalette(p);
-    }
-    Frame1_->setTitle(f.frame1Caption);
-    Frame2_->setTitle(f.frame2Caption);
+    showFrameCaptions(Frame1_, Frame2_, f);
     Label3_->setText(f.strikeRate);
     if (f.lastWonBy)
         setCaption(captlab_[6], QStringLiteral("Lengths won by"));
@@ -601,13 +612,7 @@ void HorseFormScreen::fillnoform()
     box(FormBox::Racecombo3)->setEnabled(false);
     race_.thishorse.Jockey = f.values.jockeyCaption;
     race_.thishorse.Trainer = f.values.trainerCaption;
-    for (QGroupBox* frame : {Frame1_, Frame2_}) {
-        QPalette p = frame->palette();
-        p.setColor(QPalette::WindowText, paletteColor(12));
-        frame->setPalette(p);
-    }
-    Frame1_->setTitle(f.frame1Caption);
-    Frame2_->setTitle(f.frame2Caption);
+    showFrameCaptions(Frame1_, Frame2_, f);
 }
 
 void HorseFormScreen::clearform()
@@ -633,7 +638,7 @@ void HorseFormScreen::clearform()
 void HorseFormScreen::hide1ststart()
 {
     race_.nolaststart = true;
-    for (int i : {2, 3, 6, 7, 9, 10, 15, 18})
+    for (int i : kLastStartCaptions)
         captlab_[static_cast<std::size_t>(i)]->hide();
     Frame1_->hide();
 }
@@ -641,7 +646,7 @@ void HorseFormScreen::hide1ststart()
 void HorseFormScreen::hide2ndstart()
 {
     race_.nostartbefore = true;
-    for (int i : {8, 11, 12, 16, 17, 19, 20})
+    for (int i : kStartBeforeCaptions)
         captlab_[static_cast<std::size_t>(i)]->hide();
     Frame2_->hide();
 }
@@ -649,7 +654,7 @@ void HorseFormScreen::hide2ndstart()
 void HorseFormScreen::show2ndstart()
 {
     race_.nostartbefore = false;
-    for (int i : {8, 11, 12, 16, 17, 19, 20})
+    for (int i : kStartBeforeCaptions)
         captlab_[static_cast<std::size_t>(i)]->show();
     Frame2_->show();
 }
