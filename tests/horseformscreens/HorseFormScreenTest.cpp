@@ -67,11 +67,6 @@ QString textOf(QWidget& screen, const char* name)
 
 void click(QWidget& screen, const char* name) { QTest::mouseClick(control(screen, name), Qt::LeftButton); }
 
-QByteArray recordOnFile(const QString& path, int n)
-{
-    return fixtures::readBytes(path).mid((n - 1) * HorseRecord::Length, HorseRecord::Length);
-}
-
 // What typing a whole form into the placeholder of slot 2 stores.
 HorseRecord typedRecord()
 {
@@ -173,7 +168,7 @@ TEST(HorseFormScreen, FillsAndSavesOneRunnerOfANewRace)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(r.race.horsesaved);
     EXPECT_FALSE(r.race.nojockey);
-    EXPECT_EQ(recordOnFile(r.horseFile, 2), typedRecord().encode());
+    EXPECT_EQ(fixtures::horseRecordBytes(r.horseFile, 2), typedRecord().encode());
     const QByteArray after = fixtures::readBytes(r.horseFile);
     EXPECT_EQ(after.left(HorseRecord::Length), before.left(HorseRecord::Length));
     EXPECT_EQ(after.mid(2 * HorseRecord::Length), before.mid(2 * HorseRecord::Length));
@@ -250,7 +245,7 @@ TEST(HorseFormScreen, AFailedSaveFocusesTheBoxAndKeepsTheEditorOpen)
     });
     runModal(screen);
     EXPECT_TRUE(r.race.horsesaved);
-    EXPECT_EQ(HorseRecord::decode(recordOnFile(r.horseFile, 2)).ConditionLast, 4);
+    EXPECT_EQ(HorseRecord::decode(fixtures::horseRecordBytes(r.horseFile, 2)).ConditionLast, 4);
 }
 
 TEST(HorseFormScreen, AStoredFormIsShown)
@@ -311,7 +306,7 @@ TEST(HorseFormScreen, TheTwoCheckBoxes)
         });
         runModal(screen);
         EXPECT_TRUE(r.race.horsesaved);
-        const HorseRecord saved = HorseRecord::decode(recordOnFile(r.horseFile, 2));
+        const HorseRecord saved = HorseRecord::decode(fixtures::horseRecordBytes(r.horseFile, 2));
         EXPECT_EQ(saved.HorseName, fitText(QStringLiteral("DEBUT GIRL"), 30));
         EXPECT_EQ(saved.Barrier, 7);
         EXPECT_EQ(saved.FirstUp, 1);
