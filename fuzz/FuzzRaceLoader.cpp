@@ -4,6 +4,8 @@
 // a file it loads must give a field of 1 to 24 runners, each in the slot of its TAB number with its own
 // record, barriers after scratchings as the drawn barriers say, and writing the statuses back must
 // leave the file's bytes unchanged. Every record of the input also round-trips through the codec.
+#include "FuzzSupport.h"
+
 #include "platform/Messages.h"
 #include "race/Barriers.h"
 #include "race/HorseRecord.h"
@@ -15,29 +17,14 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 using namespace tarvex;
+using tarvex::fuzz::check;
+using tarvex::fuzz::folder;
 
 namespace {
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 QString horsePath() { return folder().filePath(QStringLiteral("FUZZ 04_05_02 R_1.TVX")); }
 

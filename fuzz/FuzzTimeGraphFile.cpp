@@ -4,6 +4,8 @@
 // absent) must leave the tables, the field and the run-graph numbers exactly as they were; a file it
 // reads must leave at most 30 rows in use, with marks that follow the runners' statuses. Neither reader
 // may delete or change the file.
+#include "FuzzSupport.h"
+
 #include "platform/Messages.h"
 #include "platform/TextNumber.h"
 #include "race/GraphData.h"
@@ -15,28 +17,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace tarvex;
+using tarvex::fuzz::check;
+using tarvex::fuzz::folder;
 
 namespace {
-
-void check(bool ok, const char* what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "check failed: %s\n", what);
-        std::abort();
-    }
-}
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 RaceState earlierState()
 {

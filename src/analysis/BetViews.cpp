@@ -6,10 +6,7 @@
 namespace tarvex {
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightGreen = 10;
-constexpr int kLightCyan = 11;
+using namespace PaletteIndex;
 
 // A name as the views write it: without its trailing blanks.
 QString shownName(const QString& name)

@@ -12,22 +12,6 @@ QString raceLengthWords(const QString& lengthBox, bool metric)
     return trimmedShortNumber(numberOfText(lengthBox)) + (metric ? QStringLiteral(" metres") : QStringLiteral(" yards"));
 }
 
-QString trackConditionPart(const RaceState& race)
-{
-    QString word;
-    if (race.condfast)
-        word = QStringLiteral(":Track is Fast");
-    if (race.condgood)
-        word = QStringLiteral(":Track is Good");
-    if (race.condslow)
-        word = QStringLiteral(":Track is Slow");
-    if (race.conddead)
-        word = QStringLiteral(":Track is Dead");
-    if (race.condheavy)
-        word = QStringLiteral(":Track is Heavy");
-    return word;
-}
-
 QString raceLine(const RaceState& race, const QDate& today)
 {
     const RaceDetailTexts boxes = race.raceDetails();

@@ -13,10 +13,6 @@ namespace tarvex {
 // race and " yards" otherwise (the box holds the length in yards for a race in furlongs).
 QString raceLengthWords(const QString& lengthBox, bool metric);
 
-// The condition word of the flags, ":Track is Fast" .. ":Track is Heavy"; the flags are tested in the
-// order Fast, Good, Slow, Dead, Heavy and the last one set gives the word; "" when none is set.
-QString trackConditionPart(const RaceState& race);
-
 // The whole line from the race screen's boxes (race.raceDetails()), the long race date, the units and
 // the condition flags; `today` is the date printed.
 QString raceLine(const RaceState& race, const QDate& today);

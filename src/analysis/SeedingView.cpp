@@ -12,10 +12,7 @@
 namespace tarvex {
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightGreen = 10;
-constexpr int kLightCyan = 11;
+using namespace PaletteIndex;
 
 // The marks and figures of one drawn slot.
 struct SlotLine {

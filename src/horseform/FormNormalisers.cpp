@@ -3,9 +3,6 @@
 #include "platform/RaceDates.h"
 #include "platform/TextNumber.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace tarvex {
 
 double boxValue(const QString& text) { return numberOfText(text.trimmed()); }
@@ -65,24 +62,7 @@ std::optional<QDate> formDate(const QString& text)
     const QString t = text.trimmed();
     if (t.size() < 6 || t[2] != u'_' || t[5] != u'_')
         return std::nullopt;
-    // One part: its number, when it holds a digit and is a whole number from low to high.
-    auto part = [](const QString& p, int low, int high) -> std::optional<int> {
-        if (!std::any_of(p.cbegin(), p.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            return std::nullopt;
-        const double v = numberOfText(p);
-        if (v != std::floor(v) || v < low || v > high)
-            return std::nullopt;
-        return static_cast<int>(v);
-    };
-    const std::optional<int> month = part(t.left(2), 1, 12);
-    const std::optional<int> day = part(t.mid(3, 2), 1, 31);
-    const std::optional<int> year = part(t.mid(6, 2), 0, 99);
-    if (!month || !day || !year)
-        return std::nullopt;
-    const QDate date(fullYear(*year), *month, *day);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
+    return dateOfParts(t.left(2), t.mid(3, 2), t.mid(6, 2));
 }
 
 bool isTimeForm(const QString& text)

@@ -76,6 +76,28 @@ private:
     // A whole number for a 16-bit field; false when it does not fit.
     static bool int16Of(double value, std::int16_t& out) { return toInt16(value, out); }
 
+    // A box that must hold a whole number for a 16-bit field: stored in `field`, or the pass ends with
+    // the box's message.
+    bool wholeNumber(FormBox box, std::int16_t& field, const QString& message, int number)
+    {
+        const QString& t = text(box);
+        std::int16_t n = 0;
+        if (boxEmpty(t) || !int16Of(boxValue(t), n))
+            return fail(message, number, box);
+        field = n;
+        return true;
+    }
+
+    // A prize money list that must hold more than 0: stored in `field`, or the pass ends with its message.
+    bool prize(int comboIndex, Currency& field, const QString& message)
+    {
+        const double v = boxValue(text(comboBox(comboIndex)));
+        if (v <= 0)
+            return failCombo(message, comboIndex);
+        field = Currency::fromDouble(v);
+        return true;
+    }
+
     bool tracks()
     {
         if (out_.values.lasttrackShown)
@@ -175,32 +197,17 @@ private:
         return true;
     }
 
-    bool prizeLast()
-    {
-        const double v = boxValue(text(FormBox::Combo7));
-        if (v <= 0)
-            return failCombo(QStringLiteral(" prize money for last race."), 7);
-        rec().PrizeLast = Currency::fromDouble(v);
-        return true;
-    }
+    bool prizeLast() { return prize(7, rec().PrizeLast, QStringLiteral(" prize money for last race.")); }
 
     bool prizeBeforeLast()
     {
-        const double v = boxValue(text(FormBox::Combo8));
-        if (v <= 0)
-            return failCombo(QStringLiteral(" prize money for race before last."), 8);
-        rec().PrizeBeforeLast = Currency::fromDouble(v);
-        return true;
+        return prize(8, rec().PrizeBeforeLast, QStringLiteral(" prize money for race before last."));
     }
 
     bool placingBeforeLast()
     {
-        const QString& t = text(FormBox::Textnumb0);
-        std::int16_t n = 0;
-        if (boxEmpty(t) || !int16Of(boxValue(t), n))
-            return fail(QStringLiteral("position finished race before last?"), 0, FormBox::Textnumb0);
-        rec().PlacingBeforeLast = n;
-        return true;
+        return wholeNumber(FormBox::Textnumb0, rec().PlacingBeforeLast,
+                           QStringLiteral("position finished race before last?"), 0);
     }
 
     bool earnings()
@@ -226,24 +233,11 @@ private:
         return true;
     }
 
-    bool starts()
-    {
-        const QString& t = text(FormBox::Textnumb3);
-        std::int16_t n = 0;
-        if (boxEmpty(t) || !int16Of(boxValue(t), n))
-            return fail(QStringLiteral("number of races run ?"), 5, FormBox::Textnumb3);
-        rec().Starts = n;
-        return true;
-    }
+    bool starts() { return wholeNumber(FormBox::Textnumb3, rec().Starts, QStringLiteral("number of races run ?"), 5); }
 
     bool winsPlaces()
     {
-        const QString& t = text(FormBox::Textnumb4);
-        std::int16_t n = 0;
-        if (boxEmpty(t) || !int16Of(boxValue(t), n))
-            return fail(QStringLiteral("number of races placed ?"), 6, FormBox::Textnumb4);
-        rec().WinsPlaces = n;
-        return true;
+        return wholeNumber(FormBox::Textnumb4, rec().WinsPlaces, QStringLiteral("number of races placed ?"), 6);
     }
 
     // A winner's time: in time form between 44 and 400 seconds, or "NTT".
@@ -277,12 +271,9 @@ private:
 
     bool placingLast()
     {
-        const QString& t = text(FormBox::Textnumb7);
-        std::int16_t n = 0;
-        if (boxEmpty(t) || !int16Of(boxValue(t), n))
-            return fail(QStringLiteral("final placing for last race ?"), 9, FormBox::Textnumb7);
-        rec().PlacingLast = n;
-        if (boxValue(t) == 1)
+        if (!wholeNumber(FormBox::Textnumb7, rec().PlacingLast, QStringLiteral("final placing for last race ?"), 9))
+            return false;
+        if (boxValue(text(FormBox::Textnumb7)) == 1)
             rec().LengthsLast = Currency();
         return true;
     }

@@ -100,17 +100,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, const QCol
     if (!canDraw())
         return;
     paintLine(x1, y1, x2, y2, color);
-    DrawItem item;
-    item.kind = DrawItem::Kind::Line;
-    item.x = x1;
-    item.y = y1;
-    item.x2 = x2;
-    item.y2 = y2;
-    item.color = color;
-    record(std::move(item));
-    x_ = x2;
-    y_ = y2;
-    column_ = 0;
+    recordShape(DrawItem::Kind::Line, x1, y1, x2, y2, color, false);
 }
 
 void DrawingSurface::box(double x1, double y1, double x2, double y2, const QColor& color, bool filled)
@@ -118,18 +108,7 @@ void DrawingSurface::box(double x1, double y1, double x2, double y2, const QColo
     if (!canDraw())
         return;
     paintBox(x1, y1, x2, y2, color, filled);
-    DrawItem item;
-    item.kind = DrawItem::Kind::Box;
-    item.x = x1;
-    item.y = y1;
-    item.x2 = x2;
-    item.y2 = y2;
-    item.color = color;
-    item.filled = filled;
-    record(std::move(item));
-    x_ = x2;
-    y_ = y2;
-    column_ = 0;
+    recordShape(DrawItem::Kind::Box, x1, y1, x2, y2, color, filled);
 }
 
 void DrawingSurface::clear()
@@ -200,6 +179,23 @@ void DrawingSurface::record(DrawItem item)
     item.page = page_;
     item.orientation = orientation_;
     log_->add(std::move(item));
+}
+
+void DrawingSurface::recordShape(DrawItem::Kind kind, double x1, double y1, double x2, double y2, const QColor& color,
+                                 bool filled)
+{
+    DrawItem item;
+    item.kind = kind;
+    item.x = x1;
+    item.y = y1;
+    item.x2 = x2;
+    item.y2 = y2;
+    item.color = color;
+    item.filled = filled;
+    record(std::move(item));
+    x_ = x2;
+    y_ = y2;
+    column_ = 0;
 }
 
 void DrawingSurface::breakPageIfFull()

@@ -134,6 +134,8 @@ protected:
 
 private:
     void record(DrawItem item);
+    // Records a line or box drawn from x1, y1 to x2, y2; the current position moves to its far corner.
+    void recordShape(DrawItem::Kind kind, double x1, double y1, double x2, double y2, const QColor& color, bool filled);
     void breakPageIfFull();
 
     double x_ = 0;

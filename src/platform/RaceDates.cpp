@@ -1,5 +1,10 @@
 #include "platform/RaceDates.h"
 
+#include "platform/TextNumber.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace tarvex {
 
 int fullYear(int twoDigitYear)
@@ -24,6 +29,28 @@ std::optional<QDate> parseRaceDate(const QString& text)
     if (month < 0 || day < 0 || year < 0)
         return std::nullopt;
     const QDate date(fullYear(year), month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+std::optional<QDate> dateOfParts(const QString& month, const QString& day, const QString& year)
+{
+    // One part: its number, when it holds a digit and is a whole number from low to high.
+    auto part = [](const QString& p, int low, int high) -> std::optional<int> {
+        if (!std::any_of(p.cbegin(), p.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return std::nullopt;
+        const double v = numberOfText(p);
+        if (v != std::floor(v) || v < low || v > high)
+            return std::nullopt;
+        return static_cast<int>(v);
+    };
+    const std::optional<int> m = part(month, 1, 12);
+    const std::optional<int> d = part(day, 1, 31);
+    const std::optional<int> y = part(year, 0, 99);
+    if (!m || !d || !y)
+        return std::nullopt;
+    const QDate date(fullYear(*y), *m, *d);
     if (!date.isValid())
         return std::nullopt;
     return date;

@@ -13,6 +13,11 @@ int fullYear(int twoDigitYear);
 // elsewhere), checked as a real calendar date.
 std::optional<QDate> parseRaceDate(const QString& text);
 
+// A date from the texts of its month, day and two-digit year as typed: each part counts when it holds a
+// digit and its number (numberOfText) is whole and within 1 to 12, 1 to 31 and 0 to 99 in turn.
+// Nothing when a part does not count or the parts make no calendar day.
+std::optional<QDate> dateOfParts(const QString& month, const QString& day, const QString& year);
+
 // "MM_DD_YY" for a date.
 QString formatRaceDate(const QDate& date);
 

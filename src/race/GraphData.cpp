@@ -1,7 +1,6 @@
 #include "race/GraphData.h"
 
 #include "platform/Messages.h"
-#include "race/RaceFiles.h"
 #include "race/TimeGraphFile.h"
 #include "race/TimeGraphPairing.h"
 #include "race/TimeGraphSorts.h"
@@ -11,21 +10,16 @@ namespace tarvex {
 bool loadGraphData(RaceState& state)
 {
     state.graphcaption = graphCaption(state.raceDetails(), state.metric);
-    state.timedatafile = timeGraphFilePath(state);
-    TimeGraphTables read;
-    QString problem;
-    switch (readTimeGraphFile(state.timedatafile, read, problem)) {
+    switch (readRaceTimeGraph(state)) {
     case TimeGraphFileState::Missing:
     case TimeGraphFileState::Short:
         showMessage(kManualModeText, kProductTitle, MsgButtons::Ok, MsgIcon::Information);
         return false;
-    case TimeGraphFileState::Unreadable:
-        reportUnreadableTimeGraph(state.timedatafile, problem);
+    case TimeGraphFileState::Unreadable: // reported by the reader
         return false;
     case TimeGraphFileState::Read:
         break;
     }
-    state.timegraph = std::move(read);
     markRunnersRows(state.timegraph, state.entries);
     checkScratchings(state);
     sortByTime(state.timegraph);

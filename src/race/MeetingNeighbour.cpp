@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 #include "platform/FileNames.h"
+#include "platform/RecordFile.h"
 #include "race/HorseRecord.h"
 #include "race/RaceHeader.h"
 
@@ -23,10 +24,7 @@ std::optional<QString> MeetingNeighbour::fileOf(const QString& racebase, int rac
 
 int MeetingNeighbour::recordCount(const QString& path)
 {
-    const qint64 size = fileSize(path);
-    if (size <= 0)
-        return 0;
-    return static_cast<int>(roundHalfEven(static_cast<double>(size) / HorseRecord::Length));
+    return static_cast<int>(roundHalfEven(measureRecordFile(path, HorseRecord::Length)));
 }
 
 QString MeetingNeighbour::notFoundText(int raceNumber, const QString& venue)

@@ -35,4 +35,24 @@ inline bool isEnteredByHand(int mode) { return mode == HandMetric || mode == Han
 // Palette colour by index 0..15 (black for any other index).
 QColor paletteColor(int index);
 
+// The palette's indexes by the names of their colours.
+namespace PaletteIndex {
+constexpr int kBlack = 0;
+constexpr int kDarkBlue = 1;
+constexpr int kDarkGreen = 2;
+constexpr int kDarkCyan = 3;
+constexpr int kDarkRed = 4;
+constexpr int kDarkMagenta = 5;
+constexpr int kDarkYellow = 6;
+constexpr int kLightGrey = 7;
+constexpr int kDarkGrey = 8;
+constexpr int kBlue = 9;
+constexpr int kLightGreen = 10;
+constexpr int kLightCyan = 11;
+constexpr int kRed = 12;
+constexpr int kMagenta = 13;
+constexpr int kYellow = 14;
+constexpr int kWhite = 15;
+} // namespace PaletteIndex
+
 } // namespace tarvex

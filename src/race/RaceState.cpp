@@ -19,4 +19,20 @@ void RaceState::setCondition(int condition)
     condheavy = condition == 4;
 }
 
+QString trackConditionPart(const RaceState& race)
+{
+    QString word;
+    if (race.condfast)
+        word = QStringLiteral(":Track is Fast");
+    if (race.condgood)
+        word = QStringLiteral(":Track is Good");
+    if (race.condslow)
+        word = QStringLiteral(":Track is Slow");
+    if (race.conddead)
+        word = QStringLiteral(":Track is Dead");
+    if (race.condheavy)
+        word = QStringLiteral(":Track is Heavy");
+    return word;
+}
+
 } // namespace tarvex

@@ -92,6 +92,8 @@ struct RaceState {
     EntryRecord& entry(int slot) { return entries.at(static_cast<std::size_t>(slot - 1)); }
     const EntryRecord& entry(int slot) const { return entries.at(static_cast<std::size_t>(slot - 1)); }
     int slotCount() const { return static_cast<int>(entries.size()); }
+    // The entry of a slot, or nullptr for a slot outside 1..slotCount().
+    const EntryRecord* findEntry(int slot) const { return slot >= 1 && slot <= slotCount() ? &entry(slot) : nullptr; }
 
     // The track condition as a list position: exactly one of the five flags True (Good for a
     // position outside 0..4).
@@ -101,5 +103,10 @@ struct RaceState {
     // racefile and racebase together.
     void chooseRaceFile(const QString& path);
 };
+
+// The condition word of the flags, ":Track is Fast" .. ":Track is Heavy", as the printed views write it;
+// the flags are tested in the order Fast, Good, Slow, Dead, Heavy and the last one set gives the word;
+// "" when none is set.
+QString trackConditionPart(const RaceState& race);
 
 } // namespace tarvex

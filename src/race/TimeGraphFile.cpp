@@ -76,27 +76,29 @@ bool parseTimeGraphText(const QByteArray& text, TimeGraphTables& tables, QString
 {
     TimeGraphItemReader items(text);
     TimeGraphTables read;
-    const QString ended = QStringLiteral("it ends before its tables are complete");
+    // Takes the next item with blanks trimmed; false, with the reason, when the text has ended.
+    auto next = [&](QString& item) {
+        if (items.atEnd()) {
+            problem = QStringLiteral("it ends before its tables are complete");
+            return false;
+        }
+        item = items.next().trimmed();
+        return true;
+    };
 
-    if (items.atEnd()) {
-        problem = ended;
+    QString item;
+    if (!next(item)) // the heading
         return false;
-    }
-    items.next(); // the heading
-    if (items.atEnd()) {
-        problem = ended;
+    if (!next(item))
         return false;
-    }
-    const int n = rowCountOf(items.next().trimmed());
+    const int n = rowCountOf(item);
     if (n < 0) {
         problem = QStringLiteral("its row count is not a whole number up to %1").arg(TimeGraphTables::MaxRows);
         return false;
     }
-    if (items.atEnd()) {
-        problem = ended;
+    if (!next(item))
         return false;
-    }
-    const double total = numberOfText(items.next().trimmed());
+    const double total = numberOfText(item);
     if (!std::isfinite(total)) {
         problem = QStringLiteral("its field time total is too large");
         return false;
@@ -105,20 +107,14 @@ bool parseTimeGraphText(const QByteArray& text, TimeGraphTables& tables, QString
     read.average = total;
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= TimeGraphTables::RowColumns; ++c) {
-            if (items.atEnd()) {
-                problem = ended;
+            if (!next(read.row(r, c)))
                 return false;
-            }
-            read.row(r, c) = items.next().trimmed();
         }
     }
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= TimeGraphTables::SummaryColumns; ++c) {
-            if (items.atEnd()) {
-                problem = ended;
+            if (!next(read.sum(r, c)))
                 return false;
-            }
-            read.sum(r, c) = items.next().trimmed();
         }
     }
     tables = std::move(read);
@@ -194,22 +190,23 @@ bool saveTimeData(const QString& path, const TimeGraphTables& tables, const QStr
     return true;
 }
 
-bool loadTimeData(RaceState& state)
+TimeGraphFileState readRaceTimeGraph(RaceState& state)
 {
     state.timedatafile = timeGraphFilePath(state);
     TimeGraphTables read;
     QString problem;
-    switch (readTimeGraphFile(state.timedatafile, read, problem)) {
-    case TimeGraphFileState::Missing:
-    case TimeGraphFileState::Short:
-        return false;
-    case TimeGraphFileState::Unreadable:
+    const TimeGraphFileState result = readTimeGraphFile(state.timedatafile, read, problem);
+    if (result == TimeGraphFileState::Unreadable)
         reportUnreadableTimeGraph(state.timedatafile, problem);
+    else if (result == TimeGraphFileState::Read)
+        state.timegraph = std::move(read);
+    return result;
+}
+
+bool loadTimeData(RaceState& state)
+{
+    if (readRaceTimeGraph(state) != TimeGraphFileState::Read)
         return false;
-    case TimeGraphFileState::Read:
-        break;
-    }
-    state.timegraph = std::move(read);
     state.rungraphaverage = state.timegraph.average;
     sortRowsToTABNos(state.timegraph);
     sortDataToTABNos(state.timegraph);

@@ -42,6 +42,11 @@ TimeGraphFileState readTimeGraphFile(const QString& path, TimeGraphTables& table
 QString unreadableTimeGraphText(const QString& path, const QString& problem);
 void reportUnreadableTimeGraph(const QString& path, const QString& problem);
 
+// Reads the race's time-graph data file (state.timedatafile := the race base name followed by "twz")
+// into state.timegraph. A refused file is reported in a message naming it; a missing or short one is
+// left to the caller to name. On any result but Read the tables are unchanged.
+TimeGraphFileState readRaceTimeGraph(RaceState& state);
+
 // The text of a time-graph data file for rows 1 to rowCount of the tables: each item on a line of its
 // own in double quotes, lines ending in CR LF; cells written with blanks trimmed. A double quote inside
 // a cell, which the format cannot hold, is written as an apostrophe.

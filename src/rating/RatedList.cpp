@@ -1,6 +1,6 @@
 #include "rating/RatedList.h"
 
-#include "platform/FileNames.h"
+#include "platform/RecordFile.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "rating/FieldScores.h"
@@ -13,25 +13,11 @@ namespace tarvex {
 
 namespace {
 
-const EntryRecord* fieldEntry(const RaceState& race, int slot)
-{
-    if (slot < 1 || slot > race.slotCount())
-        return nullptr;
-    return &race.entry(slot);
-}
-
-// The horse form file's record count as opening it measures it (unrounded).
-void measureHorseFile(RaceState& race, const QString& path)
-{
-    const qint64 size = fileSize(path);
-    race.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
-}
-
 // Scores race.thishorse (record `recordNumber` of the horse form file) and puts it into the rated list
 // when the field entry of `statusSlot` has status 0 or 9.
 void appendRunner(RaceState& race, RatingState& rating, int statusSlot, int recordNumber)
 {
-    const EntryRecord* entry = fieldEntry(race, statusSlot);
+    const EntryRecord* entry = race.findEntry(statusSlot);
     if (!entry || !EntryStatus::isRated(entry->Status))
         return;
     const std::int16_t status = entry->Status;
@@ -85,12 +71,12 @@ void appendRunner(RaceState& race, RatingState& rating, int statusSlot, int reco
 
 void addtorated(RaceState& race, RatingState& rating)
 {
-    const EntryRecord* entry = fieldEntry(race, race.curentry);
+    const EntryRecord* entry = race.findEntry(race.curentry);
     const QString path = horseFilePath(race);
     if (entry) {
         const int recordNumber = entry->RecordNumber;
         if (const auto records = readHorseFile(path)) {
-            measureHorseFile(race, path);
+            race.horsecount = measureRecordFile(path, HorseRecord::Length);
             if (recordNumber >= 1 && recordNumber <= static_cast<int>(records->size())) {
                 race.thishorse = (*records)[static_cast<std::size_t>(recordNumber - 1)];
                 // The one-start flag is this runner's own.
@@ -112,21 +98,10 @@ void addrecordtorated(RaceState& race, RatingState& rating)
     appendRunner(race, rating, race.horserecno, race.horserecno);
 }
 
-bool rerateall(RaceState& race, RatingState& rating)
+void addRatedRecords(RaceState& race, RatingState& rating, const std::vector<HorseRecord>& records)
 {
-    rating.ratedadded = 0;
-    if (!race.runRaceDetailsCheck())
-        return false;
-    const QString path = horseFilePath(race);
-    const auto records = readHorseFile(path);
-    if (!records)
-        return false;
-    measureHorseFile(race, path);
-
-    rating.ratedadded = 0;
-    race.rated.clear();
-    for (int j = 1; j <= static_cast<int>(records->size()); ++j) {
-        const HorseRecord& record = (*records)[static_cast<std::size_t>(j - 1)];
+    for (int j = 1; j <= static_cast<int>(records.size()); ++j) {
+        const HorseRecord& record = records[static_cast<std::size_t>(j - 1)];
         if (!EntryStatus::isRated(record.Status))
             continue;
         race.thishorse = record;
@@ -136,6 +111,22 @@ bool rerateall(RaceState& race, RatingState& rating)
         race.curentry = j;
         addrecordtorated(race, rating);
     }
+}
+
+bool rerateall(RaceState& race, RatingState& rating)
+{
+    rating.ratedadded = 0;
+    if (!race.runRaceDetailsCheck())
+        return false;
+    const QString path = horseFilePath(race);
+    const auto records = readHorseFile(path);
+    if (!records)
+        return false;
+    race.horsecount = measureRecordFile(path, HorseRecord::Length);
+
+    rating.ratedadded = 0;
+    race.rated.clear();
+    addRatedRecords(race, rating, *records);
     if (race.rated.empty())
         return true;
 

@@ -7,6 +7,8 @@
 #include "race/RaceState.h"
 #include "rating/RatingState.h"
 
+#include <vector>
+
 namespace tarvex {
 
 // The number of rated runners: always the size of the rated list.
@@ -22,6 +24,12 @@ void addtorated(RaceState& race, RatingState& rating);
 void addfromfile(RaceState& race, RatingState& rating);
 // The same; used by the re-rating of the whole field.
 void addrecordtorated(RaceState& race, RatingState& rating);
+
+// Scores and adds, in file order, every record of the horse form file whose own status is 0 or 9: each
+// is read into race.thishorse, with racedate trimmed (the details check has just set it from the race
+// screen's date box), nostartbefore from the record's one-start flag, and horserecno and curentry set
+// to its record number, then added as addrecordtorated adds it.
+void addRatedRecords(RaceState& race, RatingState& rating, const std::vector<HorseRecord>& records);
 
 // Rebuilds the rated list from the horse form file (after the race details check passes), works out
 // the field-relative points and writes every rated runner's rating total into the field entry of its

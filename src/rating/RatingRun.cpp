@@ -1,9 +1,8 @@
 #include "rating/RatingRun.h"
 
-#include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/Printing.h"
-#include "race/RaceCodes.h"
+#include "platform/RecordFile.h"
 #include "race/RaceFiles.h"
 #include "rating/FieldScores.h"
 #include "rating/RatedList.h"
@@ -39,21 +38,9 @@ bool RatingRun::rebuildRatedList()
     const auto records = readHorseFile(path); // a file that cannot be read has been reported
     if (!records)
         return false;
-    const qint64 size = fileSize(path);
-    race_.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
+    race_.horsecount = measureRecordFile(path, HorseRecord::Length);
 
-    for (int i = 1; i <= static_cast<int>(records->size()); ++i) {
-        const HorseRecord& record = (*records)[static_cast<std::size_t>(i - 1)];
-        if (!EntryStatus::isRated(record.Status))
-            continue;
-        race_.thishorse = record;
-        // The details check has just set the race date from the race screen's date box.
-        race_.racedate = race_.racedate.trimmed();
-        race_.nostartbefore = record.OneStart == 1;
-        race_.horserecno = i;
-        race_.curentry = i;
-        addfromfile(race_, rating_);
-    }
+    addRatedRecords(race_, rating_, *records);
     if (!race_.rated.empty())
         otherscores(race_);
     return true;

@@ -23,23 +23,6 @@ QString lengthWithoutUnit(const QString& box, QChar unit)
     return text;
 }
 
-// ":Track is <condition>", the last of Fast, Good, Slow, Dead, Heavy that is set; "" when none is.
-QString trackText(const RaceState& race)
-{
-    QString text;
-    if (race.condfast)
-        text = QStringLiteral(":Track is Fast");
-    if (race.condgood)
-        text = QStringLiteral(":Track is Good");
-    if (race.condslow)
-        text = QStringLiteral(":Track is Slow");
-    if (race.conddead)
-        text = QStringLiteral(":Track is Dead");
-    if (race.condheavy)
-        text = QStringLiteral(":Track is Heavy");
-    return text;
-}
-
 void printWholeField(DrawingSurface& p, const RaceState& race, RatingState& rating, const RaceHeadingTexts& boxes,
                      const QDate& today)
 {
@@ -49,7 +32,7 @@ void printWholeField(DrawingSurface& p, const RaceState& race, RatingState& rati
     p.writeAt(2, ratingViewHeading(race, boxes));
     p.endLine();
     p.print();
-    const QString track = trackText(race);
+    const QString track = trackConditionPart(race);
     if (!track.isEmpty())
         p.writeAt(2, QStringLiteral("Printed on ") + today.toString(QStringLiteral("dd-MMMM-yyyy")) + track);
     p.endLine();

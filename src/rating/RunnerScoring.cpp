@@ -2,37 +2,14 @@
 
 #include "platform/Messages.h"
 #include "platform/RaceDates.h"
-#include "platform/TextNumber.h"
 #include "race/Barriers.h"
 #include "rating/FormFigures.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tarvex {
 
 namespace {
 
-const EntryRecord* fieldEntry(const RaceState& race, int slot)
-{
-    if (slot < 1 || slot > race.slotCount())
-        return nullptr;
-    return &race.entry(slot);
-}
-
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
-
-// One part of a date: the number of the text, when the text holds a digit and the number is whole and
-// within low to high.
-std::optional<int> datePart(const QString& text, int low, int high)
-{
-    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    const double value = numberOfText(text);
-    if (value != std::floor(value) || value < low || value > high)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
 
 // A date "MM_DD_YY" as scoring reads it: the month is the number before the first "_", the day the
 // number in the two characters after it, and the year the number in the two characters after the next
@@ -46,15 +23,7 @@ std::optional<QDate> scoringDate(const QString& text)
     const qsizetype second = text.indexOf(u'_', first + 1);
     if (second < 0)
         return std::nullopt;
-    const std::optional<int> month = datePart(text.left(first), 1, 12);
-    const std::optional<int> day = datePart(text.mid(first + 1, 2), 1, 31);
-    const std::optional<int> year = datePart(text.mid(second + 1, 2), 0, 99);
-    if (!month || !day || !year)
-        return std::nullopt;
-    const QDate date(fullYear(*year), *month, *day);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
+    return dateOfParts(text.left(first), text.mid(first + 1, 2), text.mid(second + 1, 2));
 }
 
 } // namespace
@@ -176,7 +145,7 @@ void scorehorse(RaceState& race, RatingState& rating)
     EntryRecord& score = rating.thisscore;
     const bool oneStart = race.nostartbefore;
 
-    const EntryRecord* entry = fieldEntry(race, race.curentry);
+    const EntryRecord* entry = race.findEntry(race.curentry);
     score.TabNumber = entry ? entry->TabNumber : std::int16_t(0);
     score.BarrierNow = entry ? entry->BarrierNow : std::int16_t(0);
     score.Points = Currency();

@@ -1,10 +1,9 @@
 // Editing runners through the window controller's wiring: the race screen's runner menu and "&Rate all"
 // show the real horse form editor, and a saved form is scored by the rating engine. Races are created
 // on the start screen and driven headless, every modal screen answered by the modal hook.
-#include "AppTestSupport.h"
-
 #include "app/WindowController.h"
 #include "fixtures/RaceFixture.h"
+#include "fixtures/ScreenDriving.h"
 #include "platform/Messages.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
@@ -55,21 +54,6 @@ void createRace(QDialog& start)
     for (int i = 0; i < 6; ++i)
         control<QLineEdit>(&start, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData())->setText(QString::fromLatin1(values[i]));
     clickButton(&start, "Command5");
-}
-
-void typeInto(QDialog& d, const char* name, const QString& keys)
-{
-    QWidget* w = control<QWidget>(&d, name);
-    w->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(w->hasFocus()) << name;
-    QTest::keyClicks(w, keys);
-}
-
-void select(QDialog& d, const char* name, int index)
-{
-    auto* c = control<QComboBox>(&d, name);
-    c->setFocus(Qt::TabFocusReason);
-    c->setCurrentIndex(index);
 }
 
 // Types a runner's whole form into the editor and saves it; jockey rating entry 0 is no rating.

@@ -1,7 +1,6 @@
-#include "AppTestSupport.h"
-
 #include "app/MascotAnimation.h"
 #include "app/StartScreen.h"
+#include "fixtures/ScreenDriving.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/RaceDates.h"

@@ -1,8 +1,7 @@
-#include "AppTestSupport.h"
-
 #include "app/AboutBox.h"
 #include "app/WindowController.h"
 #include "fixtures/RaceFixture.h"
+#include "fixtures/ScreenDriving.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"

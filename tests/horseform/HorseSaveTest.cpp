@@ -120,11 +120,6 @@ CheckOutcome checked(const RaceState& race, const FormValues& v)
     return runSaveChecks(v, race.thishorse, o);
 }
 
-QByteArray recordOnFile(const QString& path, int n)
-{
-    return fixtures::readBytes(path).mid((n - 1) * HorseRecord::Length, HorseRecord::Length);
-}
-
 } // namespace
 
 TEST(HorseSave, TheRecordOnFileByteForByteInBothUnits)
@@ -140,7 +135,7 @@ TEST(HorseSave, TheRecordOnFileByteForByteInBothUnits)
 
         const QByteArray after = fixtures::readBytes(r.horseFile);
         ASSERT_EQ(after.size(), before.size());
-        EXPECT_EQ(recordOnFile(r.horseFile, 2), expectedRecord(metric).encode()) << metric;
+        EXPECT_EQ(fixtures::horseRecordBytes(r.horseFile, 2), expectedRecord(metric).encode()) << metric;
         EXPECT_EQ(after.left(HorseRecord::Length), before.left(HorseRecord::Length));
         EXPECT_EQ(after.mid(2 * HorseRecord::Length), before.mid(2 * HorseRecord::Length));
 

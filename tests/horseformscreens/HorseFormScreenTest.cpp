@@ -9,6 +9,7 @@
 #include "race/RaceFiles.h"
 
 #include "fixtures/RaceFixture.h"
+#include "fixtures/ScreenDriving.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using namespace tarvex;
+using namespace tarvex::testing;
 
 namespace {
 
@@ -53,30 +55,6 @@ struct RaceOnDisk {
     }
 };
 
-template <typename W = QWidget>
-W* control(QWidget& screen, const char* name)
-{
-    W* w = screen.findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void activate(QDialog& d)
-{
-    d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-}
-
-// Gives a box the focus, as Tab or a click would, and types keys into it.
-void typeInto(QWidget& screen, const char* name, const QString& keys)
-{
-    QWidget* w = control(screen, name);
-    w->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(w->hasFocus()) << name;
-    QTest::keyClicks(w, keys);
-}
-
 QString textOf(QWidget& screen, const char* name)
 {
     QWidget* w = control(screen, name);
@@ -87,19 +65,7 @@ QString textOf(QWidget& screen, const char* name)
     return QString();
 }
 
-void select(QWidget& screen, const char* name, int index)
-{
-    auto* c = control<QComboBox>(screen, name);
-    c->setFocus(Qt::TabFocusReason);
-    c->setCurrentIndex(index);
-}
-
 void click(QWidget& screen, const char* name) { QTest::mouseClick(control(screen, name), Qt::LeftButton); }
-
-QByteArray recordOnFile(const QString& path, int n)
-{
-    return fixtures::readBytes(path).mid((n - 1) * HorseRecord::Length, HorseRecord::Length);
-}
 
 // What typing a whole form into the placeholder of slot 2 stores.
 HorseRecord typedRecord()
@@ -137,12 +103,6 @@ HorseRecord typedRecord()
     return h;
 }
 
-struct ModalHookGuard {
-    explicit ModalHookGuard(ModalHook h) { previous = setModalHook(std::move(h)); }
-    ~ModalHookGuard() { setModalHook(previous); }
-    ModalHook previous;
-};
-
 } // namespace
 
 TEST(HorseFormScreen, FillsAndSavesOneRunnerOfANewRace)
@@ -166,8 +126,8 @@ TEST(HorseFormScreen, FillsAndSavesOneRunnerOfANewRace)
     EXPECT_EQ(control<QLabel>(screen, "captlab_2")->text(), "Weight (KG's)");
 
     int result = -1;
-    ModalHookGuard guard([&](QDialog& d) {
-        activate(d);
+    ModalHookScope guard([&](QDialog& d) {
+        showActive(&d);
         typeInto(d, "Textletter_0", QStringLiteral("fast lady"));
         EXPECT_EQ(textOf(d, "Textletter_0"), "FAST LADY");
         EXPECT_EQ(control<QLabel>(d, "Label13")->text(), "Enter  names example Flying Fluff( Max of 30 characters)");
@@ -208,7 +168,7 @@ TEST(HorseFormScreen, FillsAndSavesOneRunnerOfANewRace)
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_TRUE(r.race.horsesaved);
     EXPECT_FALSE(r.race.nojockey);
-    EXPECT_EQ(recordOnFile(r.horseFile, 2), typedRecord().encode());
+    EXPECT_EQ(fixtures::horseRecordBytes(r.horseFile, 2), typedRecord().encode());
     const QByteArray after = fixtures::readBytes(r.horseFile);
     EXPECT_EQ(after.left(HorseRecord::Length), before.left(HorseRecord::Length));
     EXPECT_EQ(after.mid(2 * HorseRecord::Length), before.mid(2 * HorseRecord::Length));
@@ -241,8 +201,8 @@ TEST(HorseFormScreen, FlagsAfterEveryWayOfLeaving)
         r.race.horsesaved = true;
         r.race.nojockey = true;
         HorseFormScreen screen(r.race);
-        ModalHookGuard guard([&](QDialog& d) {
-            activate(d);
+        ModalHookScope guard([&](QDialog& d) {
+            showActive(&d);
             way.leave(d);
         });
         runModal(screen);
@@ -272,8 +232,8 @@ TEST(HorseFormScreen, AFailedSaveFocusesTheBoxAndKeepsTheEditorOpen)
     fixture.horses[1].ConditionLast = 7; // no entry of the list: nothing selected
     RaceOnDisk r(fixture);
     HorseFormScreen screen(r.race);
-    ModalHookGuard guard([&](QDialog& d) {
-        activate(d);
+    ModalHookScope guard([&](QDialog& d) {
+        showActive(&d);
         EXPECT_EQ(control<QComboBox>(d, "Trackcond_0")->currentIndex(), -1);
         click(d, "Command_2");
         EXPECT_TRUE(d.isVisible());
@@ -285,7 +245,7 @@ TEST(HorseFormScreen, AFailedSaveFocusesTheBoxAndKeepsTheEditorOpen)
     });
     runModal(screen);
     EXPECT_TRUE(r.race.horsesaved);
-    EXPECT_EQ(HorseRecord::decode(recordOnFile(r.horseFile, 2)).ConditionLast, 4);
+    EXPECT_EQ(HorseRecord::decode(fixtures::horseRecordBytes(r.horseFile, 2)).ConditionLast, 4);
 }
 
 TEST(HorseFormScreen, AStoredFormIsShown)
@@ -338,15 +298,15 @@ TEST(HorseFormScreen, TheTwoCheckBoxes)
         EXPECT_TRUE(messages.shown().empty());
 
         // Save of a first-up horse checks and writes the boxes that are shown.
-        ModalHookGuard guard([&](QDialog& d) {
-            activate(d);
+        ModalHookScope guard([&](QDialog& d) {
+            showActive(&d);
             typeInto(d, "Textletter_0", QStringLiteral("debut girl"));
             typeInto(d, "betcombo_3", QStringLiteral("7"));
             click(d, "Command_2");
         });
         runModal(screen);
         EXPECT_TRUE(r.race.horsesaved);
-        const HorseRecord saved = HorseRecord::decode(recordOnFile(r.horseFile, 2));
+        const HorseRecord saved = HorseRecord::decode(fixtures::horseRecordBytes(r.horseFile, 2));
         EXPECT_EQ(saved.HorseName, fitText(QStringLiteral("DEBUT GIRL"), 30));
         EXPECT_EQ(saved.Barrier, 7);
         EXPECT_EQ(saved.FirstUp, 1);
@@ -364,8 +324,8 @@ TEST(HorseFormScreen, TheTwoCheckBoxes)
         EXPECT_FALSE(control(screen, "Frame2")->isHidden());
         EXPECT_EQ(r.race.thishorse.OneStart, 0);
         EXPECT_FALSE(r.race.nostartbefore);
-        ModalHookGuard guard([&](QDialog& d) {
-            activate(d);
+        ModalHookScope guard([&](QDialog& d) {
+            showActive(&d);
             click(d, "Check1");
             EXPECT_FALSE(control<QCheckBox>(d, "Check1")->isChecked());
             click(d, "Command_1");
@@ -383,8 +343,8 @@ TEST(HorseFormScreen, BoxesFollowTheKeyRulesOnScreen)
     ScriptedMessages messages;
     RaceOnDisk r(fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 3));
     HorseFormScreen screen(r.race);
-    ModalHookGuard guard([&](QDialog& d) {
-        activate(d);
+    ModalHookScope guard([&](QDialog& d) {
+        showActive(&d);
         // The stored time is replaced by the first key; the separators follow.
         EXPECT_EQ(textOf(d, "Textnumb_5"), "1-10.50");
         typeInto(d, "Textnumb_5", QStringLiteral("2"));
@@ -429,8 +389,8 @@ TEST(HorseFormScreen, EscapeIsAKeyOfTheRulesAndNeverClosesTheForm)
     ScriptedMessages messages;
     RaceOnDisk r(fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 3));
     HorseFormScreen screen(r.race);
-    ModalHookGuard guard([&](QDialog& d) {
-        activate(d);
+    ModalHookScope guard([&](QDialog& d) {
+        showActive(&d);
         // A refused key as the first key still empties the box; nothing else happens.
         typeInto(d, "Textnumb_3", QString());
         QTest::keyClick(control(d, "Textnumb_3"), Qt::Key_Escape);

@@ -3,6 +3,8 @@
 #include "platform/HelpTopics.h"
 #include "platform/ui/HelpWindow.h"
 
+#include "fixtures/RaceFixture.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,13 +14,6 @@
 using namespace tarvex;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The help window installed as the help presenter for one test, and closed after it.
 class WindowedHelp {
@@ -59,14 +54,14 @@ TEST(Help, TheHelpFileIsShownOnlyWhenItCanBe)
     EXPECT_FALSE(QFile::exists(missing)); // looking for help creates nothing
 
     // A binary help file of another system is not shown.
-    writeFile(missing, QByteArray("\x3f\x5f\x03\x00\x10\x00\x00\x00 binary", 15));
+    fixtures::writeBytes(missing, QByteArray("\x3f\x5f\x03\x00\x10\x00\x00\x00 binary", 15));
     page = helpPageFor(missing, 202);
     EXPECT_TRUE(page.source.isEmpty());
     EXPECT_TRUE(page.content.contains(QStringLiteral("Create file and go on")));
 
     // An HTML help file, found without regard to letter case, opens at the context's anchor.
     QFile::remove(missing);
-    writeFile(dir.filePath(QStringLiteral("tarvex v2002.HLP")),
+    fixtures::writeBytes(dir.filePath(QStringLiteral("tarvex v2002.HLP")),
               "<html><body><a name=\"900\"></a><h1>Race screen</h1></body></html>");
     page = helpPageFor(missing, 900);
     EXPECT_EQ(page.source, dir.filePath(QStringLiteral("tarvex v2002.HLP")));

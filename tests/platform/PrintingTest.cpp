@@ -3,6 +3,8 @@
 #include "platform/ScriptedPrinting.h"
 #include "platform/ui/PrintService.h"
 
+#include "fixtures/PrintToFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,27 +31,6 @@ void smallReport(DrawingSurface& printer)
     printer.endLine();
     printer.endDoc();
 }
-
-// Puts the desktop printing in place for one test, with TARVEX_PRINT_TO pointing at `folder`.
-class PrintToFolder {
-public:
-    explicit PrintToFolder(const QString& folder)
-        : oldChooser_(setPrinterChooser(&PrintService::choosePrinter))
-        , oldFactory_(setPrintJobFactory(&PrintService::startJob))
-    {
-        qputenv("TARVEX_PRINT_TO", folder.toLocal8Bit());
-    }
-    ~PrintToFolder()
-    {
-        qunsetenv("TARVEX_PRINT_TO");
-        setPrinterChooser(std::move(oldChooser_));
-        setPrintJobFactory(std::move(oldFactory_));
-    }
-
-private:
-    PrinterChooser oldChooser_;
-    PrintJobFactory oldFactory_;
-};
 
 QString runTool(const QString& program, const QStringList& arguments)
 {
@@ -133,7 +114,7 @@ TEST(Printing, PrintToFolderWritesNumberedPdfFiles)
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("jobs")); // made when missing
     ScriptedMessages messages;
-    PrintToFolder desktop(folder);
+    fixtures::PrintToFolder desktop(folder);
     ScriptedPrinting printing(ScriptedPrinting::Jobs::PassOn); // the dialog is scripted, the jobs are real
     printing.answerCopies(2);
 
@@ -162,7 +143,7 @@ TEST(Printing, AnUnwritablePrintFolderGivesAMessageNamingTheFile)
     blocker.close();
     const QString folder = dir.filePath(QStringLiteral("plain-file/jobs")); // cannot be made
     ScriptedMessages messages;
-    PrintToFolder desktop(folder);
+    fixtures::PrintToFolder desktop(folder);
 
     int calls = 0;
     const PrintOutcome outcome = printCopies([&](DrawingSurface& job) {

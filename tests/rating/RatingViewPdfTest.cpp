@@ -2,8 +2,8 @@
 // back with pdftotext: the heading and every runner's line are on the page.
 #include "FieldSetup.h"
 
+#include "fixtures/PrintToFolder.h"
 #include "platform/Messages.h"
-#include "platform/ui/PrintService.h"
 #include "rating/PrintNumber.h"
 #include "rating/RatingRun.h"
 
@@ -17,29 +17,6 @@
 using namespace tarvex;
 
 namespace {
-
-// The desktop printing for one test, writing every job into `folder`.
-class PrintToFolder {
-public:
-    explicit PrintToFolder(const QString& folder)
-        : oldChooser_(setPrinterChooser(&PrintService::choosePrinter))
-        , oldFactory_(setPrintJobFactory(&PrintService::startJob))
-    {
-        qputenv("TARVEX_PRINT_TO", folder.toLocal8Bit());
-    }
-    ~PrintToFolder()
-    {
-        qunsetenv("TARVEX_PRINT_TO");
-        setPrinterChooser(std::move(oldChooser_));
-        setPrintJobFactory(std::move(oldFactory_));
-    }
-    PrintToFolder(const PrintToFolder&) = delete;
-    PrintToFolder& operator=(const PrintToFolder&) = delete;
-
-private:
-    PrinterChooser oldChooser_;
-    PrintJobFactory oldFactory_;
-};
 
 class PrintingScreen : public RatingRunScreens {
 public:
@@ -65,7 +42,7 @@ TEST(RatingViewPdf, HeadingAndEveryRunnerOnThePage)
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("jobs"));
     ScriptedMessages messages;
-    PrintToFolder desktop(folder);
+    fixtures::PrintToFolder desktop(folder);
 
     RaceState race;
     RatingState rating;

@@ -6,8 +6,8 @@
 #include "horseform/screens/ClickableLabel.h"
 #include "horseform/screens/HorseFormHelp.h"
 #include "platform/Dialogs.h"
-#include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/RecordFile.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
 #include "race/RaceCodes.h"
@@ -81,6 +81,30 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
     l->setObjectName(name);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+// The captions left of each start's frame, by index: hidden and shown with their frame.
+constexpr int kLastStartCaptions[] = {2, 3, 6, 7, 9, 10, 15, 18};
+constexpr int kStartBeforeCaptions[] = {8, 11, 12, 16, 17, 19, 20};
+
+// A list's entries replaced, with none selected.
+void refill(QComboBox* list, const QStringList& entries)
+{
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+}
+
+// The two start frames' captions of a filled form, in red.
+void showFrameCaptions(QGroupBox* frame1, QGroupBox* frame2, const FilledForm& f)
+{
+    for (QGroupBox* frame : {frame1, frame2}) {
+        QPalette p = frame->palette();
+        p.setColor(QPalette::WindowText, paletteColor(12));
+        frame->setPalette(p);
+    }
+    frame1->setTitle(f.frame1Caption);
+    frame2->setTitle(f.frame2Caption);
 }
 
 // Boxes whose plain colours are dark blue on white (the lists and the weight and barrier boxes).
@@ -344,24 +368,37 @@ void HorseFormScreen::buildControls()
     const QString timeTip = QStringLiteral("Last race winner's time expressed a Minute-Whole seconds.Parts of a second");
     const QString condTip = QStringLiteral("Select track condition from list");
 
-    // The last start.
-    auto* l8 = lineEdit(Frame1_, FormBox::Textnumb8, 120, rowY(1), 2700, rowHeight);
-    setTip(l8, lengthsTip);
-    row(60, 6, QStringLiteral("Lengths lost by"), 1, l8);
-    auto* l7 = lineEdit(Frame1_, FormBox::Textnumb7, 120, rowY(2), 2700, rowHeight);
-    row(60, 7, QStringLiteral("Position finished"), 2, l7);
-    auto* c5 = combo(Frame1_, FormBox::Combo5, true, 120, rowY(3), 2700, rowHeight);
-    row(60, 2, QStringLiteral("Weight"), 3, c5);
-    auto* c3 = combo(Frame1_, FormBox::Combo3, true, 120, rowY(4), 2700, rowHeight);
-    row(60, 3, QStringLiteral("Race length"), 4, c3);
-    auto* l5 = lineEdit(Frame1_, FormBox::Textnumb5, 120, rowY(5), 2700, rowHeight);
-    setTip(l5, timeTip);
-    row(60, 15, QStringLiteral("Winner's time "), 5, l5);
-    auto* c7 = combo(Frame1_, FormBox::Combo7, true, 120, rowY(6), 2700, rowHeight);
-    row(60, 10, QStringLiteral("Prize money"), 6, c7);
-    auto* t0 = combo(Frame1_, FormBox::Trackcond0, false, 120, rowY(7), 2700, rowHeight);
-    setTip(t0, condTip);
-    row(60, 18, QStringLiteral("Track Condition"), 7, t0);
+    // The seven rows both starts' frames hold, top to bottom: each row's box across the frame, and the
+    // index of its caption left of the frame.
+    struct StartRow {
+        FormBox box;
+        int caption;
+    };
+    auto startRows = [&](QGroupBox* frame, int captionLeft, int width, const std::array<StartRow, 7>& rows) {
+        auto edit = [&](int i) { return lineEdit(frame, rows[i].box, 120, rowY(i + 1), width, rowHeight); };
+        auto list = [&](int i, bool editable) {
+            return combo(frame, rows[i].box, editable, 120, rowY(i + 1), width, rowHeight);
+        };
+        auto named = [&](int i, const QString& text, QWidget* w) { row(captionLeft, rows[i].caption, text, i + 1, w); };
+        QWidget* lengths = edit(0);
+        setTip(lengths, lengthsTip);
+        named(0, QStringLiteral("Lengths lost by"), lengths);
+        named(1, QStringLiteral("Position finished"), edit(1));
+        named(2, QStringLiteral("Weight"), list(2, true));
+        named(3, QStringLiteral("Race length"), list(3, true));
+        QWidget* winnersTime = edit(4);
+        setTip(winnersTime, timeTip);
+        named(4, QStringLiteral("Winner's time "), winnersTime);
+        named(5, QStringLiteral("Prize money"), list(5, true));
+        QWidget* condition = list(6, false);
+        setTip(condition, condTip);
+        named(6, QStringLiteral("Track Condition"), condition);
+    };
+
+    // The last start, and its date below the seven rows.
+    startRows(Frame1_, 60, 2700,
+              {{{FormBox::Textnumb8, 6}, {FormBox::Textnumb7, 7}, {FormBox::Combo5, 2}, {FormBox::Combo3, 3},
+                {FormBox::Textnumb5, 15}, {FormBox::Combo7, 10}, {FormBox::Trackcond0, 18}}});
     auto* date = lineEdit(Frame1_, FormBox::TextDate, 120, rowY(8), 2700, rowHeight);
     setTip(date, QStringLiteral("Date of last race"));
     row(60, 9, QStringLiteral("Date "), 8, date);
@@ -371,23 +408,9 @@ void HorseFormScreen::buildControls()
     trackbefore->setAccessibleName(QStringLiteral("Start before track"));
     setTip(trackbefore, QStringLiteral("The name of the last track(use an abbreviation if you wish)"));
     trackbefore->hide();
-    auto* b2 = lineEdit(Frame2_, FormBox::Textnumb2, 120, rowY(1), 2775, rowHeight);
-    setTip(b2, lengthsTip);
-    row(4680, 16, QStringLiteral("Lengths lost by"), 1, b2);
-    auto* b0 = lineEdit(Frame2_, FormBox::Textnumb0, 120, rowY(2), 2775, rowHeight);
-    row(4680, 12, QStringLiteral("Position finished"), 2, b0);
-    auto* c1 = combo(Frame2_, FormBox::Combo1, true, 120, rowY(3), 2775, rowHeight);
-    row(4680, 20, QStringLiteral("Weight"), 3, c1);
-    auto* c0 = combo(Frame2_, FormBox::Combo0, true, 120, rowY(4), 2775, rowHeight);
-    row(4680, 8, QStringLiteral("Race length"), 4, c0);
-    auto* b6 = lineEdit(Frame2_, FormBox::Textnumb6, 120, rowY(5), 2775, rowHeight);
-    setTip(b6, timeTip);
-    row(4680, 17, QStringLiteral("Winner's time "), 5, b6);
-    auto* c8 = combo(Frame2_, FormBox::Combo8, true, 120, rowY(6), 2775, rowHeight);
-    row(4680, 11, QStringLiteral("Prize money"), 6, c8);
-    auto* t1 = combo(Frame2_, FormBox::Trackcond1, false, 120, rowY(7), 2775, rowHeight);
-    setTip(t1, condTip);
-    row(4680, 19, QStringLiteral("Track Condition"), 7, t1);
+    startRows(Frame2_, 4680, 2775,
+              {{{FormBox::Textnumb2, 16}, {FormBox::Textnumb0, 12}, {FormBox::Combo1, 20}, {FormBox::Combo0, 8},
+                {FormBox::Textnumb6, 17}, {FormBox::Combo8, 11}, {FormBox::Trackcond1, 19}}});
 
     // The note stays on the form when the Last Start frame is hidden.
     QLabel* noteCaption = caption(this, 13, QStringLiteral("Price last start"), 60, 5130, 1500, 225);
@@ -482,12 +505,7 @@ void HorseFormScreen::formLoad()
 
 void HorseFormScreen::fillLists()
 {
-    auto fill = [this](FormBox b, const QStringList& entries) {
-        auto* c = static_cast<QComboBox*>(box(b));
-        c->clear();
-        c->addItems(entries);
-        c->setCurrentIndex(-1);
-    };
+    auto fill = [this](FormBox b, const QStringList& entries) { refill(static_cast<QComboBox*>(box(b)), entries); };
     fill(FormBox::Betcombo4, jockeyRatingList());
     fill(FormBox::Trackcond0, trackConditionList());
     fill(FormBox::Trackcond1, trackConditionList());
@@ -507,8 +525,7 @@ void HorseFormScreen::readRunner()
     const QString path = horseFilePath(race_);
     const auto records = readHorseFile(path);
     // Opening the horse form file measures its record count again (unrounded).
-    const qint64 size = fileSize(path);
-    race_.horsecount = size > 0 ? static_cast<double>(size) / HorseRecord::Length : 0.0;
+    race_.horsecount = measureRecordFile(path, HorseRecord::Length);
     if (!records || race_.horserecno > static_cast<int>(records->size()))
         return;
     race_.thishorse = (*records)[static_cast<std::size_t>(race_.horserecno - 1)];
@@ -527,9 +544,7 @@ void HorseFormScreen::applyUnits(bool lengths, bool weightBefore, bool weightLas
     const UnitTexts u = unitTexts(race_.metric);
     auto weights = [&](FormBox b, QLabel* caption, const QString& tip) {
         auto* c = static_cast<QComboBox*>(box(b));
-        c->clear();
-        c->addItems(u.weightList);
-        c->setCurrentIndex(-1);
+        refill(c, u.weightList);
         setCaption(caption, u.weightCaption);
         setTip(c, tip);
     };
@@ -578,13 +593,7 @@ void HorseFormScreen::fillform()
     }
     applyUnits(true, true, true);
     applyValues(f.values);
-    for (QGroupBox* frame : {Frame1_, Frame2_}) {
-        QPalette p = frame->palette();
-        p.setColor(QPalette::WindowText, paletteColor(12));
-        frame->setPalette(p);
-    }
-    Frame1_->setTitle(f.frame1Caption);
-    Frame2_->setTitle(f.frame2Caption);
+    showFrameCaptions(Frame1_, Frame2_, f);
     Label3_->setText(f.strikeRate);
     if (f.lastWonBy)
         setCaption(captlab_[6], QStringLiteral("Lengths won by"));
@@ -603,13 +612,7 @@ void HorseFormScreen::fillnoform()
     box(FormBox::Racecombo3)->setEnabled(false);
     race_.thishorse.Jockey = f.values.jockeyCaption;
     race_.thishorse.Trainer = f.values.trainerCaption;
-    for (QGroupBox* frame : {Frame1_, Frame2_}) {
-        QPalette p = frame->palette();
-        p.setColor(QPalette::WindowText, paletteColor(12));
-        frame->setPalette(p);
-    }
-    Frame1_->setTitle(f.frame1Caption);
-    Frame2_->setTitle(f.frame2Caption);
+    showFrameCaptions(Frame1_, Frame2_, f);
 }
 
 void HorseFormScreen::clearform()
@@ -635,7 +638,7 @@ void HorseFormScreen::clearform()
 void HorseFormScreen::hide1ststart()
 {
     race_.nolaststart = true;
-    for (int i : {2, 3, 6, 7, 9, 10, 15, 18})
+    for (int i : kLastStartCaptions)
         captlab_[static_cast<std::size_t>(i)]->hide();
     Frame1_->hide();
 }
@@ -643,7 +646,7 @@ void HorseFormScreen::hide1ststart()
 void HorseFormScreen::hide2ndstart()
 {
     race_.nostartbefore = true;
-    for (int i : {8, 11, 12, 16, 17, 19, 20})
+    for (int i : kStartBeforeCaptions)
         captlab_[static_cast<std::size_t>(i)]->hide();
     Frame2_->hide();
 }
@@ -651,7 +654,7 @@ void HorseFormScreen::hide2ndstart()
 void HorseFormScreen::show2ndstart()
 {
     race_.nostartbefore = false;
-    for (int i : {8, 11, 12, 16, 17, 19, 20})
+    for (int i : kStartBeforeCaptions)
         captlab_[static_cast<std::size_t>(i)]->show();
     Frame2_->show();
 }

@@ -41,10 +41,7 @@ namespace {
 constexpr int kHelpContext = 900;
 constexpr int kRunGraphHelpContext = 999;
 
-// Palette indexes the screen uses.
-constexpr int kDarkBlue = 1;
-constexpr int kDarkCyan = 3;
-constexpr int kWhite = 15;
+using namespace PaletteIndex;
 
 const QString kLaneListHeading = QStringLiteral("Horses entered shown by TAB Number, name, (barrier).");
 const QString kProceedHint = QStringLiteral("Click <Left Mouse Button> or <Enter> to proceed ");
