@@ -258,6 +258,28 @@ TEST_F(RaceScreenTest, TheScrollBarMovesThroughTheMeeting)
     EXPECT_EQ(lane(0)->text(), QStringLiteral("R3 HORSE 1 .(1)"));
 }
 
+TEST_F(RaceScreenTest, ANextRaceArrowHeldUnderTheMessageStepsOnlyOnce)
+{
+    // The message box takes the mouse button's release: the arrow must not go on stepping beneath it.
+    open(files[3]);
+    QScrollBar* scroll = find<QScrollBar>(QStringLiteral("HScroll1"));
+    ASSERT_EQ(scroll->value(), 2);
+    const QPoint nextArrow(scroll->width() - 4, scroll->height() / 2);
+    QTest::mousePress(scroll, Qt::LeftButton, {}, nextArrow);
+    QTest::qWait(900); // beyond the scroll bar's first repeat delay and several repeats
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Cannot find race 4 for TOWN                "));
+    EXPECT_EQ(scroll->value(), 2);
+    QTest::mouseRelease(scroll, Qt::LeftButton, {}, nextArrow);
+
+    // The scroll bar still takes the next click as usual.
+    messages.clear();
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(4, scroll->height() / 2));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(scroll->value(), 1);
+    EXPECT_EQ(lane(0)->text(), QStringLiteral("R2 HORSE 1 .(1)"));
+}
+
 TEST_F(RaceScreenTest, AnotherMeetingLoadsTheChosenRace)
 {
     const QString home = dir.filePath(QStringLiteral("home"));
