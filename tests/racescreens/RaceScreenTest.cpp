@@ -3,6 +3,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/ui/AccessKeyFocus.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "race/screens/RaceScreen.h"
@@ -480,4 +481,23 @@ TEST_F(RaceScreenTest, HelpAndTheRatingHook)
     ASSERT_TRUE(rating->isEnabled());
     rating->click();
     EXPECT_EQ(rated, 1);
+}
+
+TEST_F(RaceScreenTest, AfterAnAccessKeyTheCheckedBoxTakesTheFirstKeyAsANewEntry)
+{
+    // The rating button pressed by its access key while the date box has the focus: the check sends
+    // the focus back to the date box as a new entry, so typing replaces the bad date.
+    AccessKeyFocus::install(); // as the program does
+    hooks.rateField = [&] { screen->checkraceinfo(); };
+    open(files[2]);
+    QLineEdit* date = find<QLineEdit>(QStringLiteral("Textletter"));
+    date->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(date, QStringLiteral("134502"));
+    ASSERT_EQ(date->text(), QStringLiteral("13_45_02"));
+    QTest::keyClick(date, Qt::Key_H, Qt::AltModifier); // "S&how  rating(s) , search data, print."
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown().empty(); }, 2000));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Need to know  right date"));
+    ASSERT_TRUE(date->hasFocus());
+    QTest::keyClicks(date, QStringLiteral("040502"));
+    EXPECT_EQ(date->text(), QStringLiteral("04_05_02"));
 }
