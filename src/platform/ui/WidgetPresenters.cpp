@@ -15,7 +15,7 @@ namespace {
 
 MsgAnswer showBox(const MessageRequest& r)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogOwner());
     box.setWindowTitle(r.title);
     // The program's messages break their lines with a carriage return alone, or CR LF.
     QString text = r.text;
@@ -69,7 +69,7 @@ std::optional<QString> openFile(const OpenFileRequest& r)
     const QString pattern = r.filter.section(u'|', 1, 1);
     if (!pattern.isEmpty() && !filter.contains(pattern))
         filter += QStringLiteral(" (%1)").arg(pattern);
-    QFileDialog dialog(QApplication::activeWindow(), r.title, r.folder, filter);
+    QFileDialog dialog(dialogOwner(), r.title, r.folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog, qEnvironmentVariableIsSet("TARVEX_QT_DIALOGS"));
@@ -82,6 +82,13 @@ std::optional<QString> openFile(const OpenFileRequest& r)
 }
 
 } // namespace
+
+QWidget* dialogOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
 
 void installWidgetPresenters()
 {
