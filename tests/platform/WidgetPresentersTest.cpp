@@ -1,8 +1,13 @@
 // The windowed presenters: which window a message box or a dialog belongs to.
 #include "platform/ui/WidgetPresenters.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -24,4 +29,25 @@ TEST(WidgetPresenters, ABoxBelongsToTheModalScreenOnTop)
     EXPECT_EQ(dialogOwner(), &screen);
     screen.hide();
     EXPECT_EQ(dialogOwner(), &beneath);
+}
+
+TEST(WidgetPresenters, AMessageBoxShowsItsWholeTitle)
+{
+    // A short text must not leave the box so narrow that the window system cuts its title.
+    int boxWidth = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Need Track name"));
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        boxWidth = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const MsgAnswer answer = showMessageBox(MessageRequest{QStringLiteral("Need Track name"), kProductTitle,
+                                                           MsgButtons::Ok, MsgIcon::Information, std::nullopt});
+    EXPECT_EQ(answer, MsgAnswer::Ok);
+    EXPECT_GE(boxWidth, titleWidth + 100); // the title and the title bar's buttons
 }

@@ -8,12 +8,20 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace tarvex {
 namespace {
 
-MsgAnswer showBox(const MessageRequest& r)
+// Room, beyond the title, that the text of a message box is given: the title bar's window menu and its
+// minimise, maximise and close buttons, less the icon and margins beside the text.
+constexpr int kTitleBarButtonsRoom = 60;
+
+} // namespace
+
+MsgAnswer showMessageBox(const MessageRequest& r)
 {
     QMessageBox box(dialogOwner());
     box.setWindowTitle(r.title);
@@ -21,6 +29,13 @@ MsgAnswer showBox(const MessageRequest& r)
     QString text = r.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     box.setText(text);
+    // A box sized to a short text would have its title cut by the window system ("Tarv... rses"): the
+    // text is given the room that the whole title needs, as the desktop's own message boxes do.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        label->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(r.title) + kTitleBarButtonsRoom);
+    }
     switch (r.icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -62,6 +77,8 @@ MsgAnswer showBox(const MessageRequest& r)
     }
 }
 
+namespace {
+
 std::optional<QString> openFile(const OpenFileRequest& r)
 {
     // "Description(*.ext)|*.ext" becomes Qt's "Description (*.ext)".
@@ -92,7 +109,7 @@ QWidget* dialogOwner()
 
 void installWidgetPresenters()
 {
-    setMessagePresenter(showBox);
+    setMessagePresenter(showMessageBox);
     setOpenFilePresenter(openFile);
     setHelpPresenter(&HelpWindow::showHelp);
     PrintService::install();
