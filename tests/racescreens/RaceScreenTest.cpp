@@ -501,3 +501,13 @@ TEST_F(RaceScreenTest, AfterAnAccessKeyTheCheckedBoxTakesTheFirstKeyAsANewEntry)
     QTest::keyClicks(date, QStringLiteral("040502"));
     EXPECT_EQ(date->text(), QStringLiteral("04_05_02"));
 }
+
+TEST_F(RaceScreenTest, ALongVenueShowsItsBeginning)
+{
+    const auto race = fixtures::preparedRace(QStringLiteral("Testville Downs Race"), QStringLiteral("05_04_02"), 1, 3);
+    open(race.write(dir.path(), QStringLiteral("TESTVILLE DOWNS RACE 05_04_02 R_1")));
+    QComboBox* venue = find<QComboBox>(QStringLiteral("racecombo_0"));
+    EXPECT_EQ(venue->currentText(), QStringLiteral("TESTVILLE DOWNS RACE"));
+    ASSERT_NE(venue->lineEdit(), nullptr);
+    EXPECT_EQ(venue->lineEdit()->cursorPosition(), 0);
+}

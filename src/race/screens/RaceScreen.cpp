@@ -394,6 +394,9 @@ void RaceScreen::applyDisplay(const RaceDisplay& d)
     setTip(length_, d.lengthToolTip);
     prize_->setEditText(d.prize);
     venue_->setEditText(d.venue);
+    // A venue wider than its box shows its beginning, not its end.
+    if (QLineEdit* edit = venue_->lineEdit())
+        edit->setCursorPosition(0);
     venue_->setEnabled(!d.venueLocked);
     date_->setText(d.date);
     {
