@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -170,6 +171,12 @@ TEST(PrPV, ControlsStandAtTheirPlacesWithCaptionsTipsAndHelp)
     EXPECT_EQ(screen.criteriaList(1)->accessibleName(), QStringLiteral("# Nos(#*)"));
     EXPECT_EQ(screen.criteriaList(16)->objectName(), QStringLiteral("RaceTypeList"));
     EXPECT_EQ(screen.criteriaList(1)->count(), 0);
+    // Each caption fits its column whole, none is cut by the next ("PRIZE Money (PM*)" the widest).
+    for (int k = 1; k <= PrPV::CriteriaCount; ++k) {
+        const QLabel* label = control<QLabel>(screen, QStringLiteral("Label_") + screen.criteriaList(k)->objectName());
+        ASSERT_TRUE(label) << k;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    }
     EXPECT_EQ(control<QPushButton>(screen, QStringLiteral("Reports_4"))->text(), QStringLiteral("Report&5(S*)"));
 
     // Nothing selected and the box unticked as loaded; the help topic of the screen is built in.
