@@ -483,10 +483,12 @@ TEST(PrPV, PrintTopSixGoBackHelpAndF1)
                 QTest::keyClick(w, Qt::Key_F1);
                 EXPECT_EQ(f.dialogs.helpRequests().back(), std::make_pair(helpFile, k.context)) << k.control;
             }
-            // Escape does not close the screen; Go back does.
+            // Escape does not close the screen; Go back does, also by Enter when it has the focus.
             QTest::keyClick(option(s, 0), Qt::Key_Escape);
             EXPECT_TRUE(s.isVisible());
-            QTest::mouseClick(control<QPushButton>(s, QStringLiteral("Command1")), Qt::LeftButton);
+            QPushButton* goBack = control<QPushButton>(s, QStringLiteral("Command1"));
+            goBack->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(goBack, Qt::Key_Return);
             EXPECT_FALSE(s.isVisible());
         });
         EXPECT_EQ(result, QDialog::Rejected);

@@ -443,6 +443,14 @@ void PrPV::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Enter presses the button that has the focus, and no other.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 
