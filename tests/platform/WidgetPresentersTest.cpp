@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -50,4 +51,29 @@ TEST(WidgetPresenters, AMessageBoxShowsItsWholeTitle)
                                                            MsgButtons::Ok, MsgIcon::Information, std::nullopt});
     EXPECT_EQ(answer, MsgAnswer::Ok);
     EXPECT_GE(boxWidth, titleWidth + 100); // the title and the title bar's buttons
+}
+
+TEST(WidgetPresenters, ALongerTextStillShowsWhole)
+{
+    // The room made for the title must not squeeze a text that is wider than the title.
+    const QString text = QStringLiteral("You need to rate 3 horses to do calculations");
+    int labelWidth = 0;
+    int labelHeight = 0;
+    int textWidth = 0;
+    int lineHeight = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        textWidth = QFontMetrics(label->font()).horizontalAdvance(text);
+        lineHeight = QFontMetrics(label->font()).height();
+        labelWidth = label->width();
+        labelHeight = label->height();
+        box->button(QMessageBox::Ok)->click();
+    });
+    showMessageBox(MessageRequest{text, QStringLiteral("Tarvex*  For Horses"), MsgButtons::Ok, MsgIcon::Information,
+                                  std::nullopt});
+    EXPECT_GE(labelWidth, textWidth);
+    EXPECT_GE(labelHeight, lineHeight);
 }

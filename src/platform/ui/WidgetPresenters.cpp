@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace tarvex {
 namespace {
@@ -31,10 +32,16 @@ MsgAnswer showMessageBox(const MessageRequest& r)
     box.setText(text);
     // A box sized to a short text would have its title cut by the window system ("Tarv... rses"): the
     // text is given the room that the whole title needs, as the desktop's own message boxes do.
+    // A text at least that wide is left to the box's own sizing.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         QFont titleFont = box.font();
         titleFont.setBold(true);
-        label->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(r.title) + kTitleBarButtonsRoom);
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(r.title) + kTitleBarButtonsRoom;
+        int widest = 0;
+        for (const QString& line : text.split(u'\n'))
+            widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(line));
+        if (widest < needed)
+            label->setMinimumWidth(needed);
     }
     switch (r.icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
