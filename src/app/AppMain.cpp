@@ -3,6 +3,7 @@
 #include "app/ProgramState.h"
 #include "app/WindowController.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ui/AccessKeyFocus.h"
 #include "platform/ui/WidgetPresenters.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int runProgram(int argc, char** argv)
     // swapped, so for a moment none may be shown.
     QApplication::setQuitOnLastWindowClosed(false);
     installWidgetPresenters();
+    AccessKeyFocus::install();
 
     ProgramState state;
     state.race.appfolder = withTrailingSlash(QDir::currentPath());

@@ -32,8 +32,18 @@ void PainterSurface::paintText(const TextPiece& piece)
     painter->setFont(font);
     painter->setPen(piece.color);
     const QFontMetricsF metrics(font, painter->device());
-    const QPointF baseline(piece.x * unitsPerTwipX(*painter), piece.y * unitsPerTwipY(*painter) + metrics.ascent());
-    painter->drawText(baseline, piece.text);
+    // The font system draws a size at a whole number of device pixels (8 points at 96 dots an inch
+    // become 11 pixels, not 10.67), so the text is scaled to the width the surface measured and moves
+    // on by: text written after it then starts where it ends, not on top of its last letters.
+    const double sx = unitsPerTwipX(*painter);
+    const double measured = piece.font.textWidth(piece.text) * sx;
+    const double drawn = metrics.horizontalAdvance(piece.text);
+    const double scale = (measured > 0 && drawn > 0) ? measured / drawn : 1.0;
+    painter->save();
+    painter->translate(piece.x * sx, piece.y * unitsPerTwipY(*painter));
+    painter->scale(scale, scale);
+    painter->drawText(QPointF(0, metrics.ascent()), piece.text);
+    painter->restore();
     finishPainting();
 }
 

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -170,6 +171,12 @@ TEST(PrPV, ControlsStandAtTheirPlacesWithCaptionsTipsAndHelp)
     EXPECT_EQ(screen.criteriaList(1)->accessibleName(), QStringLiteral("# Nos(#*)"));
     EXPECT_EQ(screen.criteriaList(16)->objectName(), QStringLiteral("RaceTypeList"));
     EXPECT_EQ(screen.criteriaList(1)->count(), 0);
+    // Each caption fits its column whole, none is cut by the next ("PRIZE Money (PM*)" the widest).
+    for (int k = 1; k <= PrPV::CriteriaCount; ++k) {
+        const QLabel* label = control<QLabel>(screen, QStringLiteral("Label_") + screen.criteriaList(k)->objectName());
+        ASSERT_TRUE(label) << k;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+    }
     EXPECT_EQ(control<QPushButton>(screen, QStringLiteral("Reports_4"))->text(), QStringLiteral("Report&5(S*)"));
 
     // Nothing selected and the box unticked as loaded; the help topic of the screen is built in.
@@ -476,10 +483,12 @@ TEST(PrPV, PrintTopSixGoBackHelpAndF1)
                 QTest::keyClick(w, Qt::Key_F1);
                 EXPECT_EQ(f.dialogs.helpRequests().back(), std::make_pair(helpFile, k.context)) << k.control;
             }
-            // Escape does not close the screen; Go back does.
+            // Escape does not close the screen; Go back does, also by Enter when it has the focus.
             QTest::keyClick(option(s, 0), Qt::Key_Escape);
             EXPECT_TRUE(s.isVisible());
-            QTest::mouseClick(control<QPushButton>(s, QStringLiteral("Command1")), Qt::LeftButton);
+            QPushButton* goBack = control<QPushButton>(s, QStringLiteral("Command1"));
+            goBack->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(goBack, Qt::Key_Return);
             EXPECT_FALSE(s.isVisible());
         });
         EXPECT_EQ(result, QDialog::Rejected);

@@ -187,6 +187,11 @@ TEST(HorseFormScreen, FlagsAfterEveryWayOfLeaving)
         bool cleared; // the record buffer is cleared
     } ways[] = {
         {"Back", [](QDialog& d) { click(d, "Command_1"); }, true},
+        {"Enter on Back", [](QDialog& d) {
+             QWidget* back = control(d, "Command_1");
+             back->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(back, Qt::Key_Return);
+         }, true},
         {"close box", [](QDialog& d) { d.close(); }, false},
         {"Help, then the close box", [](QDialog& d) { click(d, "Command_0"); d.close(); }, false},
         {"a failed Save, then the close box", [](QDialog& d) { click(d, "Command_2"); d.close(); }, false},
@@ -430,4 +435,13 @@ TEST(HorseFormScreen, LayoutAndNames)
     // (Qt names a combo box on Linux by its text and relates it to its caption label.)
     EXPECT_EQ(control(screen, "Combo_5")->accessibleName(), "Weight (KG's)");
     EXPECT_EQ(control(screen, "Combo_3")->accessibleName(), "Race length (m)");
+
+    // Controls that do nothing here (the jockey/trainer buttons, the TAB number once filled) look it.
+    for (const char* off : {"JOClick", "Bothreport", "racecombo_3"}) {
+        QWidget* w = control(screen, off);
+        ASSERT_FALSE(w->isEnabled()) << off;
+        const QPalette p = w->palette();
+        for (auto role : {QPalette::ButtonText, QPalette::Text})
+            EXPECT_NE(p.color(QPalette::Disabled, role), p.color(QPalette::Active, role)) << off;
+    }
 }

@@ -60,3 +60,31 @@ TEST(PictureBox, DrawnTextShowsAndStaysUntilCleared)
     EXPECT_TRUE(box.log().lines().isEmpty());
     EXPECT_EQ(s.foreColor(), QColor(Qt::white));
 }
+
+TEST(PictureBox, DrawnTextEndsWhereTheSurfaceMovesOn)
+{
+    // 8 points is no whole number of pixels at 96 dots an inch: the drawn text must still end where
+    // the surface goes on writing, or the next piece overlaps its last letters.
+    for (const bool bold : {false, true}) {
+        for (const double points : {6.0, 8.0, 8.25, 10.0}) {
+            PictureBox box;
+            box.setGeometry(0, 0, 445, 40);
+            box.setBackColor(Qt::black);
+            DrawingSurface& s = box.surface();
+            s.setForeColor(Qt::white);
+            s.setFontSize(points);
+            s.setFontBold(bold);
+            const QString text = QStringLiteral("Jockey rating not included");
+            s.write(text);
+            const double endPixel = s.currentX() / 15.0;
+            const QImage shown = box.canvas().convertToFormat(QImage::Format_RGB32);
+            int right = -1;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (qRed(shown.pixel(x, y)) > 64)
+                        right = std::max(right, x);
+            EXPECT_GT(right, endPixel - 4) << points << " bold " << bold;
+            EXPECT_LE(right, endPixel + 0.5) << points << " bold " << bold;
+        }
+    }
+}

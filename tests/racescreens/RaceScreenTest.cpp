@@ -3,6 +3,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
+#include "platform/ui/AccessKeyFocus.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "race/screens/RaceScreen.h"
@@ -258,6 +259,28 @@ TEST_F(RaceScreenTest, TheScrollBarMovesThroughTheMeeting)
     EXPECT_EQ(lane(0)->text(), QStringLiteral("R3 HORSE 1 .(1)"));
 }
 
+TEST_F(RaceScreenTest, ANextRaceArrowHeldUnderTheMessageStepsOnlyOnce)
+{
+    // The message box takes the mouse button's release: the arrow must not go on stepping beneath it.
+    open(files[3]);
+    QScrollBar* scroll = find<QScrollBar>(QStringLiteral("HScroll1"));
+    ASSERT_EQ(scroll->value(), 2);
+    const QPoint nextArrow(scroll->width() - 4, scroll->height() / 2);
+    QTest::mousePress(scroll, Qt::LeftButton, {}, nextArrow);
+    QTest::qWait(900); // beyond the scroll bar's first repeat delay and several repeats
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Cannot find race 4 for TOWN                "));
+    EXPECT_EQ(scroll->value(), 2);
+    QTest::mouseRelease(scroll, Qt::LeftButton, {}, nextArrow);
+
+    // The scroll bar still takes the next click as usual.
+    messages.clear();
+    QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(4, scroll->height() / 2));
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(scroll->value(), 1);
+    EXPECT_EQ(lane(0)->text(), QStringLiteral("R2 HORSE 1 .(1)"));
+}
+
 TEST_F(RaceScreenTest, AnotherMeetingLoadsTheChosenRace)
 {
     const QString home = dir.filePath(QStringLiteral("home"));
@@ -458,4 +481,33 @@ TEST_F(RaceScreenTest, HelpAndTheRatingHook)
     ASSERT_TRUE(rating->isEnabled());
     rating->click();
     EXPECT_EQ(rated, 1);
+}
+
+TEST_F(RaceScreenTest, AfterAnAccessKeyTheCheckedBoxTakesTheFirstKeyAsANewEntry)
+{
+    // The rating button pressed by its access key while the date box has the focus: the check sends
+    // the focus back to the date box as a new entry, so typing replaces the bad date.
+    AccessKeyFocus::install(); // as the program does
+    hooks.rateField = [&] { screen->checkraceinfo(); };
+    open(files[2]);
+    QLineEdit* date = find<QLineEdit>(QStringLiteral("Textletter"));
+    date->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(date, QStringLiteral("134502"));
+    ASSERT_EQ(date->text(), QStringLiteral("13_45_02"));
+    QTest::keyClick(date, Qt::Key_H, Qt::AltModifier); // "S&how  rating(s) , search data, print."
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown().empty(); }, 2000));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Need to know  right date"));
+    ASSERT_TRUE(date->hasFocus());
+    QTest::keyClicks(date, QStringLiteral("040502"));
+    EXPECT_EQ(date->text(), QStringLiteral("04_05_02"));
+}
+
+TEST_F(RaceScreenTest, ALongVenueShowsItsBeginning)
+{
+    const auto race = fixtures::preparedRace(QStringLiteral("Testville Downs Race"), QStringLiteral("05_04_02"), 1, 3);
+    open(race.write(dir.path(), QStringLiteral("TESTVILLE DOWNS RACE 05_04_02 R_1")));
+    QComboBox* venue = find<QComboBox>(QStringLiteral("racecombo_0"));
+    EXPECT_EQ(venue->currentText(), QStringLiteral("TESTVILLE DOWNS RACE"));
+    ASSERT_NE(venue->lineEdit(), nullptr);
+    EXPECT_EQ(venue->lineEdit()->cursorPosition(), 0);
 }

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -310,6 +311,12 @@ void PrPV::buildCriteriaBlock()
             label->setObjectName(QStringLiteral("Label_") + QString::fromLatin1(d.name));
             label->setTextFormat(Qt::PlainText);
             placeTwips(label, left, top, kColumnWidth, kLabelHeight);
+            // A caption wider than its column takes a smaller font rather than being cut by the next.
+            QFont font = label->font();
+            while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width() && font.pointSizeF() > 6.0) {
+                font.setPointSizeF(font.pointSizeF() - 0.25);
+                label->setFont(font);
+            }
             auto* list = new QComboBox(criteria_);
             list->setObjectName(QString::fromLatin1(d.name));
             list->setEditable(false);
@@ -435,6 +442,14 @@ void PrPV::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
+    }
+    // Enter presses the button that has the focus, and no other.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

@@ -60,8 +60,11 @@ void setColours(QWidget* w, const QColor& background, const QColor& text, bool f
     QPalette p = w->palette();
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         p.setColor(role, background);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, text);
+    // The text colour is that of an enabled control only: a disabled one keeps the greyed text that
+    // tells the user it does nothing.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            p.setColor(group, role, text);
     w->setPalette(p);
     if (fill)
         w->setAutoFillBackground(true);
@@ -831,6 +834,14 @@ void HorseFormScreen::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
+    }
+    // Enter presses the button that has the focus (the boxes take Enter for their reminder first).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled()) {
+            event->accept();
+            b->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(event);
 }

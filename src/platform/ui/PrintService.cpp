@@ -1,8 +1,8 @@
 #include "platform/ui/PrintService.h"
 
 #include "platform/ui/PrinterSurface.h"
+#include "platform/ui/WidgetPresenters.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -85,7 +85,7 @@ PrintChoice PrintService::choosePrinter(const PrintRequest& request)
         printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(request.documentName);
     printer->setPageOrientation(chosenOrientation());
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    QPrintDialog dialog(printer.get(), dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Print"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)

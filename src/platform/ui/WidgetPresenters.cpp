@@ -8,19 +8,41 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace tarvex {
 namespace {
 
-MsgAnswer showBox(const MessageRequest& r)
+// Room, beyond the title, that the text of a message box is given: the title bar's window menu and its
+// minimise, maximise and close buttons, less the icon and margins beside the text.
+constexpr int kTitleBarButtonsRoom = 60;
+
+} // namespace
+
+MsgAnswer showMessageBox(const MessageRequest& r)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogOwner());
     box.setWindowTitle(r.title);
     // The program's messages break their lines with a carriage return alone, or CR LF.
     QString text = r.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     box.setText(text);
+    // A box sized to a short text would have its title cut by the window system ("Tarv... rses"): the
+    // text is given the room that the whole title needs, as the desktop's own message boxes do.
+    // A text at least that wide is left to the box's own sizing.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(r.title) + kTitleBarButtonsRoom;
+        int widest = 0;
+        for (const QString& line : text.split(u'\n'))
+            widest = std::max(widest, QFontMetrics(label->font()).horizontalAdvance(line));
+        if (widest < needed)
+            label->setMinimumWidth(needed);
+    }
     switch (r.icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
@@ -62,6 +84,8 @@ MsgAnswer showBox(const MessageRequest& r)
     }
 }
 
+namespace {
+
 std::optional<QString> openFile(const OpenFileRequest& r)
 {
     // "Description(*.ext)|*.ext" becomes Qt's "Description (*.ext)".
@@ -69,7 +93,7 @@ std::optional<QString> openFile(const OpenFileRequest& r)
     const QString pattern = r.filter.section(u'|', 1, 1);
     if (!pattern.isEmpty() && !filter.contains(pattern))
         filter += QStringLiteral(" (%1)").arg(pattern);
-    QFileDialog dialog(QApplication::activeWindow(), r.title, r.folder, filter);
+    QFileDialog dialog(dialogOwner(), r.title, r.folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog, qEnvironmentVariableIsSet("TARVEX_QT_DIALOGS"));
@@ -83,9 +107,16 @@ std::optional<QString> openFile(const OpenFileRequest& r)
 
 } // namespace
 
+QWidget* dialogOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 void installWidgetPresenters()
 {
-    setMessagePresenter(showBox);
+    setMessagePresenter(showMessageBox);
     setOpenFilePresenter(openFile);
     setHelpPresenter(&HelpWindow::showHelp);
     PrintService::install();

@@ -391,6 +391,9 @@ void RaceScreen::applyDisplay(const RaceDisplay& d)
     setTip(length_, d.lengthToolTip);
     prize_->setEditText(d.prize);
     venue_->setEditText(d.venue);
+    // A venue wider than its box shows its beginning, not its end.
+    if (QLineEdit* edit = venue_->lineEdit())
+        edit->setCursorPosition(0);
     venue_->setEnabled(!d.venueLocked);
     date_->setText(d.date);
     {
@@ -722,6 +725,16 @@ void RaceScreen::setScrollQuietly(int position)
     scrollPosition_ = scroll_->value();
 }
 
+void RaceScreen::stopScrollStepping()
+{
+    // An arrow of the scroll bar held down steps on until the mouse button is let go. The message box
+    // takes that release, so the scroll bar is given it here; otherwise it would go on stepping
+    // beneath the message, into a new message at every step.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(-1, -1), scroll_->mapToGlobal(QPointF(-1, -1)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(scroll_, &release);
+}
+
 void RaceScreen::scrollChanged(int position)
 {
     const int raceNumber = position + 1;
@@ -732,6 +745,7 @@ void RaceScreen::scrollChanged(int position)
     }
     const auto file = MeetingNeighbour::fileOf(state_.racebase, raceNumber);
     if (!file || MeetingNeighbour::recordCount(*file) < 2) {
+        stopScrollStepping();
         showMessage(MeetingNeighbour::notFoundText(raceNumber, state_.thisrace.Venue));
         setScrollQuietly(scrollPosition_);
         return;

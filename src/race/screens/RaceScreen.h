@@ -85,6 +85,7 @@ private:
     RaceDetailTexts detailTexts() const;
     void scrollChanged(int position);
     void setScrollQuietly(int position);
+    void stopScrollStepping();
     void anotherMeeting();
     void exitToStart();
     void showScreenHelp();
