@@ -1,11 +1,13 @@
 #include "platform/ui/WidgetPresenters.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/PrintService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -94,15 +96,19 @@ std::optional<QString> openFile(const OpenFileRequest& r)
     if (!pattern.isEmpty() && !filter.contains(pattern))
         filter += QStringLiteral(" (%1)").arg(pattern);
     QFileDialog dialog(dialogOwner(), r.title, r.folder, filter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The dialog takes any typed name, so that one typed in another letter case finds its file; only an
+    // existing file is ever returned, and a name that matches none is asked for again.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog, qEnvironmentVariableIsSet("TARVEX_QT_DIALOGS"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString chosen = dialog.selectedFiles().constFirst();
-    if (!QFileInfo(chosen).isFile())
-        return std::nullopt;
-    return chosen;
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString chosen = resolveFileName(dialog.selectedFiles().constFirst());
+        if (QFileInfo(chosen).isFile())
+            return chosen;
+        showMessage(QStringLiteral("%1\nFile not found.").arg(QDir::toNativeSeparators(chosen)), r.title,
+                    MsgButtons::Ok, MsgIcon::Warning);
+    }
+    return std::nullopt;
 }
 
 } // namespace
