@@ -8,11 +8,6 @@
 
 namespace tarvex {
 
-void placeTwips(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 void placeTwipsAutoSize(QWidget* w, int left, int top)
 {
     w->adjustSize();
@@ -53,29 +48,6 @@ void setBoxColors(QWidget* w, const QColor& text, const QColor& background)
     p.setColor(QPalette::Base, background);
     w->setPalette(p);
     w->update();
-}
-
-void setTip(QWidget* w, const QString& tip)
-{
-    w->setToolTip(tip);
-    w->setAccessibleDescription(tip);
-}
-
-QString stripAccessKey(const QString& caption)
-{
-    QString out;
-    out.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
-                out += u'&';
-                ++i;
-            }
-            continue;
-        }
-        out += caption[i];
-    }
-    return out;
 }
 
 } // namespace tarvex

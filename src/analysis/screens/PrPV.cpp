@@ -10,6 +10,7 @@
 #include "platform/Version.h"
 #include "platform/SurfaceFont.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/ScreenLayout.h"
 #include "race/GraphData.h"
 #include "rating/StartRating.h"
 
@@ -35,28 +36,12 @@ const char* const kHelpContextProperty = "helpContext";
 // The design's face for every control of the screen.
 const QString kFace = QStringLiteral("MS Sans Serif");
 
-void placeTwips(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
 QFont screenFont(double points, bool bold = false)
 {
     QFont font(SurfaceFont::platformFamily(kFace));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
-}
-
-QString stripAccessKey(const QString& caption)
-{
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        text += caption[i];
-    }
-    return text;
 }
 
 // Text and background colours; a disabled control keeps the style's greyed text.

@@ -10,6 +10,7 @@
 #include "platform/RecordFile.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
+#include "platform/ui/ScreenLayout.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 
@@ -43,17 +44,6 @@ const QColor kPaleGreen(192, 255, 192);
 const QColor kPaleYellow(255, 255, 192);
 const QColor kLightGrey(224, 224, 224);
 const QColor kGreen(0, 128, 0);
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-void setTip(QWidget* w, const QString& tip)
-{
-    w->setToolTip(tip);
-    w->setAccessibleDescription(tip);
-}
 
 void setColours(QWidget* w, const QColor& background, const QColor& text, bool fill)
 {
@@ -159,7 +149,7 @@ void HorseFormScreen::buildControls()
     };
     auto lineEdit = [&](QWidget* parent, FormBox b, int l, int t, int w, int h) {
         auto* e = new QLineEdit(parent);
-        place(e, l, t, w, h);
+        placeTwips(e, l, t, w, h);
         registerBox(e, b);
         return e;
     };
@@ -176,13 +166,13 @@ void HorseFormScreen::buildControls()
             e->setContextMenuPolicy(Qt::NoContextMenu);
             e->setAcceptDrops(false);
         }
-        place(c, l, t, w, h);
+        placeTwips(c, l, t, w, h);
         registerBox(c, b);
         return c;
     };
     auto caption = [&](QWidget* parent, int index, const QString& text, int l, int t, int w, int h) {
         auto* c = makeLabel(parent, QStringLiteral("captlab_%1").arg(index), text);
-        place(c, l, t, w, h);
+        placeTwips(c, l, t, w, h);
         captlab_[static_cast<std::size_t>(index)] = c;
         return c;
     };
@@ -190,7 +180,7 @@ void HorseFormScreen::buildControls()
     Racestuff_ = makeLabel(this, QStringLiteral("Racestuff"), QString());
     Racestuff_->setAlignment(Qt::AlignCenter);
     setColours(Racestuff_, kPaleYellow, kGreen, true);
-    place(Racestuff_, 60, 30, 9195, 255);
+    placeTwips(Racestuff_, 60, 30, 9195, 255);
 
     // Top area: the horse's career and this race.
     Frame3_ = new QFrame(this);
@@ -198,7 +188,7 @@ void HorseFormScreen::buildControls()
     Frame3_->setAccessibleName(QStringLiteral("Horse's history and this race information"));
     setTip(Frame3_, QStringLiteral("Horse's career and pre post data for this race."));
     setColours(Frame3_, kPaleGreen, kBlack, true);
-    place(Frame3_, 60, 315, 9195, 1920);
+    placeTwips(Frame3_, 60, 315, 9195, 1920);
 
     // A caption over its box: the box is known by the caption's text.
     auto buddy = [](QLabel* c, QWidget* w) {
@@ -224,12 +214,12 @@ void HorseFormScreen::buildControls()
     setColours(Label3_, kPaleGreen, paletteColor(12), false);
     setTip(Label3_, QStringLiteral("The place (wins+places) strike rate expressed as a %"));
     Label3_->setAccessibleName(QStringLiteral("Place strike rate"));
-    place(Label3_, 7440, 270, 1200, 285);
+    placeTwips(Label3_, 7440, 270, 1200, 285);
 
     Label2_ = makeLabel(Frame3_, QStringLiteral("Label2"),
                         QStringLiteral(" TAB Nos   Barrier   Jockey's name(s)           Jockey/Trainer rating  Weight this race"));
     setColours(Label2_, kPaleGreen, kBlack, true);
-    place(Label2_, 60, 600, 7560, 225);
+    placeTwips(Label2_, 60, 600, 7560, 225);
     auto* tab = combo(Frame3_, FormBox::Racecombo3, true, 60, 840, 855, 315);
     tab->setAccessibleName(QStringLiteral("TAB Nos"));
     setTip(tab, QStringLiteral("Horse's number this race"));
@@ -242,17 +232,17 @@ void HorseFormScreen::buildControls()
     Jockey_->setAccessibleName(QStringLiteral("Jockey's name(s)"));
     setTip(Jockey_, QStringLiteral("Click here to edit."));
     setColours(Jockey_, kPaleGreen, paletteColor(12), false);
-    place(Jockey_, 1860, 840, 1620, 285);
+    placeTwips(Jockey_, 1860, 840, 1620, 285);
     Jockname_ = new QLineEdit(Frame3_);
     Jockname_->setObjectName(QStringLiteral("Jockname"));
     Jockname_->setAccessibleName(QStringLiteral("Jockey's name(s)"));
-    place(Jockname_, 1860, 840, 1620, 285);
+    placeTwips(Jockname_, 1860, 840, 1620, 285);
     Jockname_->hide();
     Jolist_ = new QComboBox(Frame3_);
     Jolist_->setObjectName(QStringLiteral("Jolist"));
     Jolist_->setAccessibleName(QStringLiteral("Jockey list"));
     setColours(Jolist_, kDarkBlue, kWhite, false);
-    place(Jolist_, 1860, 840, 1620, 315);
+    placeTwips(Jolist_, 1860, 840, 1620, 315);
     Jolist_->hide();
     auto* rating = combo(Frame3_, FormBox::Betcombo4, false, 3525, 840, 1725, 315);
     rating->setAccessibleName(QStringLiteral("Jockey/Trainer rating"));
@@ -266,7 +256,7 @@ void HorseFormScreen::buildControls()
     JSrate_->setWordWrap(true);
     JSrate_->setAccessibleName(QStringLiteral("Jockey and trainer strike rates"));
     setTip(JSrate_, QStringLiteral("The win and place strike rate for the selected Jockey (Blue + White), Trainer(Blue + Yellow)  or Both (White +  Black)"));
-    place(JSrate_, 7680, 600, 1455, 900);
+    placeTwips(JSrate_, 7680, 600, 1455, 900);
 
     caption(Frame3_, 14, QStringLiteral("Trainer (if known)"), 60, 1245, 1440, 225);
     Trainer_ = new ClickableLabel(Frame3_);
@@ -275,17 +265,17 @@ void HorseFormScreen::buildControls()
     Trainer_->setAccessibleName(QStringLiteral("Trainer (if known)"));
     setTip(Trainer_, QStringLiteral("Click here to edit."));
     setColours(Trainer_, kPaleGreen, paletteColor(12), false);
-    place(Trainer_, 1560, 1200, 2940, 285);
+    placeTwips(Trainer_, 1560, 1200, 2940, 285);
     Trainername_ = new QLineEdit(Frame3_);
     Trainername_->setObjectName(QStringLiteral("Trainername"));
     Trainername_->setAccessibleName(QStringLiteral("Trainer (if known)"));
-    place(Trainername_, 1560, 1200, 2940, 285);
+    placeTwips(Trainername_, 1560, 1200, 2940, 285);
     Trainername_->hide();
     TRlist_ = new QComboBox(Frame3_);
     TRlist_->setObjectName(QStringLiteral("TRlist"));
     TRlist_->setAccessibleName(QStringLiteral("Trainer list"));
     setColours(TRlist_, kDarkBlue, paletteColor(14), false);
-    place(TRlist_, 1560, 1200, 2940, 315);
+    placeTwips(TRlist_, 1560, 1200, 2940, 315);
     TRlist_->hide();
     JoListLoc_ = new QListWidget(Frame3_);
     JoListLoc_->setObjectName(QStringLiteral("JoListLoc"));
@@ -316,7 +306,7 @@ void HorseFormScreen::buildControls()
         b->setAutoDefault(false);
         if (s.tip)
             setTip(b, QString::fromLatin1(s.tip));
-        place(b, s.left, 1560, s.width, 300);
+        placeTwips(b, s.left, 1560, s.width, 300);
         b->setEnabled(false);
         jockeyTrainerButtons_.push_back(b);
     }
@@ -324,7 +314,7 @@ void HorseFormScreen::buildControls()
     JOTRUse_->setObjectName(QStringLiteral("JOTRUse"));
     JOTRUse_->setAutoDefault(false);
     setTip(JOTRUse_, QStringLiteral("This is the jockey and or trainer for this race."));
-    place(JOTRUse_, 7800, 1560, 1335, 300);
+    placeTwips(JOTRUse_, 7800, 1560, 1335, 300);
     JOTRUse_->hide();
 
     // Lower area: the last start (left) and the start before (right), one box a row, each row's
@@ -333,23 +323,23 @@ void HorseFormScreen::buildControls()
     Check1_->setObjectName(QStringLiteral("Check1"));
     setTip(Check1_, QStringLiteral("Horses's first race"));
     setColours(Check1_, kPaleYellow, kBlack, true);
-    place(Check1_, 60, 2280, 1500, 255);
+    placeTwips(Check1_, 60, 2280, 1500, 255);
     Check2_ = new QCheckBox(QStringLiteral("No start before"), this);
     Check2_->setObjectName(QStringLiteral("Check2"));
     setTip(Check2_, QStringLiteral("Has raced only once"));
     setColours(Check2_, kLightGrey, kBlack, true);
-    place(Check2_, 4680, 2280, 1800, 255);
+    placeTwips(Check2_, 4680, 2280, 1800, 255);
 
     Frame1_ = new QGroupBox(kFrame1Caption, this);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
     setTip(Frame1_, QStringLiteral("Form information for last start"));
     setColours(Frame1_, kPaleYellow, kBlack, true);
-    place(Frame1_, 1620, 2535, 2940, 2535);
+    placeTwips(Frame1_, 1620, 2535, 2940, 2535);
     Frame2_ = new QGroupBox(kFrame2Caption, this);
     Frame2_->setObjectName(QStringLiteral("Frame2"));
     setTip(Frame2_, QStringLiteral("Form information for start before last."));
     setColours(Frame2_, kLightGrey, kBlack, true);
-    place(Frame2_, 6240, 2535, 3015, 2250);
+    placeTwips(Frame2_, 6240, 2535, 3015, 2250);
 
     auto* lasttrack = lineEdit(Frame1_, FormBox::Lasttrack, 1500, 0, 1380, 240);
     lasttrack->setAccessibleName(QStringLiteral("Last Start track"));
@@ -424,7 +414,7 @@ void HorseFormScreen::buildControls()
     note->viewport()->installEventFilter(this);
     note->viewport()->setProperty("formBox", static_cast<int>(FormBox::Textletter2));
     note->viewport()->setProperty("formBoxEditor", true);
-    place(note, 1620, 5070, 2940, 420);
+    placeTwips(note, 1620, 5070, 2940, 420);
     registerBox(note, FormBox::Textletter2);
     setTip(note, QStringLiteral("Other information for personal use"));
     noteCaption->setBuddy(note);
@@ -445,7 +435,7 @@ void HorseFormScreen::buildControls()
         b->setProperty("commandIndex", i);
         b->installEventFilter(this);
         setTip(b, tips[i]);
-        place(b, lefts[i], 5535, widths[i], 345);
+        placeTwips(b, lefts[i], 5535, widths[i], 345);
         connect(b, &QPushButton::clicked, this, [this, i] { Command_Click(i); });
         Command_[static_cast<std::size_t>(i)] = b;
     }
@@ -457,18 +447,18 @@ void HorseFormScreen::buildControls()
     lastrider_ = makeLabel(this, QStringLiteral("lastrider"), QString());
     lastrider_->setAlignment(Qt::AlignCenter);
     setColours(lastrider_, kWhite, kDarkBlue, true);
-    place(lastrider_, 0, 5925, 9315, 225);
+    placeTwips(lastrider_, 0, 5925, 9315, 225);
     lastrider_->hide();
     Label13_ = makeLabel(this, QStringLiteral("Label13"), QString());
     Label13_->setAlignment(Qt::AlignCenter);
     Label13_->setAccessibleName(QStringLiteral("Prompt"));
     setColours(Label13_, kBlack, kWhite, true);
-    place(Label13_, 0, 6150, 9315, 225);
+    placeTwips(Label13_, 0, 6150, 9315, 225);
     Label1_ = makeLabel(this, QStringLiteral("Label1"), QString());
     Label1_->setAlignment(Qt::AlignCenter);
     Label1_->setAccessibleName(QStringLiteral("Key help"));
     setColours(Label1_, kDarkBlue, kWhite, true);
-    place(Label1_, 0, 6375, 9315, 225);
+    placeTwips(Label1_, 0, 6375, 9315, 225);
 
     connect(Check1_, &QCheckBox::clicked, this, [this](bool checked) { Check1_Click(checked); });
     connect(Check2_, &QCheckBox::toggled, this, [this](bool checked) { Check2_Click(checked); });

@@ -7,6 +7,7 @@
 #include "platform/TextNumber.h"
 #include "platform/Version.h"
 #include "platform/Twips.h"
+#include "platform/ui/ScreenLayout.h"
 #include "race/MeetingNeighbour.h"
 #include "race/LaneStatus.h"
 #include "race/RaceCodes.h"
@@ -45,17 +46,6 @@ using namespace PaletteIndex;
 
 const QString kLaneListHeading = QStringLiteral("Horses entered shown by TAB Number, name, (barrier).");
 const QString kProceedHint = QStringLiteral("Click <Left Mouse Button> or <Enter> to proceed ");
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-void setTip(QWidget* w, const QString& tip)
-{
-    w->setToolTip(tip);
-    w->setAccessibleDescription(tip);
-}
 
 void setColours(QWidget* w, int text, int back)
 {
@@ -120,43 +110,43 @@ void RaceScreen::buildControls()
     title_ = makeLabel(this, QStringLiteral("Label2_0"), QStringLiteral("TRACK and RACE  INFORMATION."));
     title_->setAlignment(Qt::AlignCenter);
     setColours(title_, kWhite, kDarkBlue);
-    place(title_, 0, 0, 9195, 255);
+    placeTwips(title_, 0, 0, 9195, 255);
 
     headings_ = makeLabel(this, QStringLiteral("raceLabel_1"),
                           QStringLiteral("            Venue                        Prize money      Race Nos      "
                                          "Condition     Length          Date           Time    "));
-    place(headings_, 0, 255, 9195, 255);
+    placeTwips(headings_, 0, 255, 9195, 255);
 
     venue_ = makeCombo(this, QStringLiteral("racecombo_0"), QStringLiteral("Venue"), true);
     setTip(venue_, QStringLiteral("Venue this is set in previous screens or prior to download"));
-    place(venue_, 120, 510, 2175, 315);
+    placeTwips(venue_, 120, 510, 2175, 315);
     prize_ = makeCombo(this, QStringLiteral("racecombo_5"), QStringLiteral("Prize money"), true);
     setTip(prize_, QStringLiteral("Total prize money for this race"));
-    place(prize_, 2340, 510, 1215, 315);
+    placeTwips(prize_, 2340, 510, 1215, 315);
     raceNumber_ = makeCombo(this, QStringLiteral("racecombo_1"), QStringLiteral("Race Nos"), true);
     setTip(raceNumber_, QStringLiteral("The number of the event on the day"));
-    place(raceNumber_, 3600, 510, 735, 315);
+    placeTwips(raceNumber_, 3600, 510, 735, 315);
     condition_ = makeCombo(this, QStringLiteral("racecombo_4"), QStringLiteral("Condition"), false);
     setTip(condition_, QStringLiteral("Fast to Heavy can change during a day."));
-    place(condition_, 4380, 510, 1095, 315);
+    placeTwips(condition_, 4380, 510, 1095, 315);
     length_ = makeCombo(this, QStringLiteral("racecombo_2"), QStringLiteral("Length"), true);
     setTip(length_, QStringLiteral("Length of this race"));
-    place(length_, 5520, 510, 1095, 315);
+    placeTwips(length_, 5520, 510, 1095, 315);
     date_ = new QLineEdit(this);
     date_->setObjectName(QStringLiteral("Textletter"));
     date_->setAccessibleName(QStringLiteral("Date"));
     setTip(date_, QStringLiteral("Date of event as MM_DD_YY"));
-    place(date_, 6660, 510, 1215, 315);
+    placeTwips(date_, 6660, 510, 1215, 315);
     time_ = new QLineEdit(this);
     time_->setObjectName(QStringLiteral("Texttime"));
     time_->setAccessibleName(QStringLiteral("Time"));
     setTip(time_, QStringLiteral("The time the race jumps (your local time) Example 1.23 for one twenty three the "
                                  "am/pm is ignored."));
-    place(time_, 7920, 510, 1095, 315);
+    placeTwips(time_, 7920, 510, 1095, 315);
     boxPalette_ = date_->palette();
 
     previousLabel_ = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Previous race"));
-    place(previousLabel_, 120, 870, 1335, 255);
+    placeTwips(previousLabel_, 120, 870, 1335, 255);
     scroll_ = new QScrollBar(Qt::Horizontal, this);
     scroll_->setObjectName(QStringLiteral("HScroll1"));
     scroll_->setAccessibleName(QStringLiteral("Previous race / Next race."));
@@ -164,14 +154,14 @@ void RaceScreen::buildControls()
     scroll_->setSingleStep(1);
     scroll_->setPageStep(1);
     scroll_->setTracking(false); // a dragged thumb moves to another race only when it is let go
-    place(scroll_, 1560, 870, 6000, 255);
+    placeTwips(scroll_, 1560, 870, 6000, 255);
     nextLabel_ = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Next race."));
-    place(nextLabel_, 7680, 870, 1335, 255);
+    placeTwips(nextLabel_, 7680, 870, 1335, 255);
 
     listHeading_ = makeLabel(this, QStringLiteral("Label2_1"), kLaneListHeading);
     listHeading_->setAlignment(Qt::AlignCenter);
     setColours(listHeading_, kWhite, kDarkBlue);
-    place(listHeading_, 0, 1200, 9195, 255);
+    placeTwips(listHeading_, 0, 1200, 9195, 255);
 
     // The two columns of runner labels, each with its strip of TAB numbers.
     const std::array<QString, 2> strips = {QStringLiteral("1  2 3  4  5  6  7  8  9  10 11 12           "),
@@ -184,12 +174,12 @@ void RaceScreen::buildControls()
         strip->setObjectName(QStringLiteral("barrier_%1").arg(column));
         strip->setAccessibleName(strip->text());
         setTip(strip, stripTips[static_cast<std::size_t>(column)]);
-        place(strip, left, 1455, 240, 12 * 255);
+        placeTwips(strip, left, 1455, 240, 12 * 255);
         for (int row = 0; row < 12; ++row) {
             const int index = column * 12 + row;
             QLabel* l = makeLabel(this, QStringLiteral("lanedraw_%1").arg(index), QString());
             l->setAccessibleDescription(QStringLiteral("TAB number %1").arg(index + 1));
-            place(l, left + 360, 1455 + row * 255, 4095, 255);
+            placeTwips(l, left + 360, 1455 + row * 255, 4095, 255);
             setColours(l, 0, kWhite);
             l->setEnabled(false);
             l->installEventFilter(this);
@@ -201,10 +191,10 @@ void RaceScreen::buildControls()
     auto* legend = new QFrame(this);
     legend->setObjectName(QStringLiteral("LegendFrame"));
     legend->setFrameShape(QFrame::Box);
-    place(legend, 120, 4560, 8955, 615);
+    placeTwips(legend, 120, 4560, 8955, 615);
     rateAll_ = makeButton(legend, QStringLiteral("Command6"), QStringLiteral("&Rate all"));
     setTip(rateAll_, QStringLiteral("Step through all horses from 1 on and show rating form view."));
-    place(rateAll_, 120, 120, 1215, 375);
+    placeTwips(rateAll_, 120, 120, 1215, 375);
     const std::array<int, 5> legendStatuses = {EntryStatus::NotRated, EntryStatus::Rated, EntryStatus::JockeyNotRated,
                                                EntryStatus::Scratched, EntryStatus::FirstStart};
     const std::array<int, 5> legendWidths = {1275, 1575, 1515, 1035, 1815};
@@ -213,24 +203,24 @@ void RaceScreen::buildControls()
         const int status = legendStatuses[k];
         QLabel* l = makeLabel(legend, QStringLiteral("Legend_%1").arg(k), EntryStatus::legendCaption(status));
         setColours(l, status, kWhite);
-        place(l, legendLeft, 180, legendWidths[k], 255);
+        placeTwips(l, legendLeft, 180, legendWidths[k], 255);
         legendLeft += legendWidths[k];
     }
 
     rating_ = makeButton(this, QStringLiteral("Comother_0"), QStringLiteral("S&how  rating(s) , search data, print."));
-    place(rating_, 120, 5220, 3135, 375);
+    placeTwips(rating_, 120, 5220, 3135, 375);
     dataGraphs_ = makeButton(this, QStringLiteral("redocom_0"), QStringLiteral("&Show data/graphs"));
     setTip(dataGraphs_, QStringLiteral("Show data for up to last 5 starts"));
-    place(dataGraphs_, 3360, 5220, 1695, 375);
+    placeTwips(dataGraphs_, 3360, 5220, 1695, 375);
     anotherMeeting_ = makeButton(this, QStringLiteral("redocom_1"), QStringLiteral("&Another meeting"));
     setTip(anotherMeeting_, QStringLiteral("Load another meeting"));
-    place(anotherMeeting_, 5160, 5220, 1575, 375);
+    placeTwips(anotherMeeting_, 5160, 5220, 1575, 375);
     exit_ = makeButton(this, QStringLiteral("racecom_1"), QStringLiteral("&Exit "));
     setTip(exit_, QStringLiteral("Leave betting screen."));
-    place(exit_, 6840, 5220, 1095, 375);
+    placeTwips(exit_, 6840, 5220, 1095, 375);
     help_ = makeButton(this, QStringLiteral("RIHelp"), QStringLiteral("He&lp"));
     setTip(help_, QStringLiteral("Load Help"));
-    place(help_, 8040, 5220, 1035, 375);
+    placeTwips(help_, 8040, 5220, 1035, 375);
     rating_->setEnabled(false);
     dataGraphs_->setEnabled(false);
     anotherMeeting_->setEnabled(false);
@@ -239,16 +229,16 @@ void RaceScreen::buildControls()
 
     statusLine_ = makeLabel(this, QStringLiteral("raceLabel_2"), QString());
     setColours(statusLine_, kDarkBlue, kDarkCyan);
-    place(statusLine_, 0, 5700, 9195, 255);
+    placeTwips(statusLine_, 0, 5700, 9195, 255);
     hintLine_ = makeLabel(this, QStringLiteral("raceLabel_3"), QString());
     setColours(hintLine_, kWhite, kDarkBlue);
-    place(hintLine_, 0, 5955, 9195, 255);
+    placeTwips(hintLine_, 0, 5955, 9195, 255);
 
     // The run-graph panel of one runner; its buttons are enabled with the graph screen.
     runGraph_ = new QGroupBox(this);
     runGraph_->setObjectName(QStringLiteral("Frame2"));
     runGraph_->setAccessibleName(QStringLiteral("Run graph"));
-    place(runGraph_, 2520, 1200, 4015, 4215);
+    placeTwips(runGraph_, 2520, 1200, 4015, 4215);
     {
         QPalette p = runGraph_->palette();
         p.setColor(QPalette::Window, QColor(0, 0, 64));
@@ -262,16 +252,16 @@ void RaceScreen::buildControls()
         pp.setColor(QPalette::WindowText, paletteColor(0));
         picture->setPalette(pp);
         picture->setAutoFillBackground(true);
-        place(picture, 120, 240, 3855, 1575);
+        placeTwips(picture, 120, 240, 3855, 1575);
         auto* chart = new QFrame(runGraph_);
         chart->setObjectName(QStringLiteral("MSChart1"));
         chart->setAccessibleName(QStringLiteral("Run times"));
-        place(chart, 120, 1920, 2895, 1455);
+        placeTwips(chart, 120, 1920, 2895, 1455);
         QLabel* swatch = makeLabel(runGraph_, QStringLiteral("Label4"), QString());
         setColours(swatch, 12, 12);
-        place(swatch, 240, 3480, 135, 255);
+        placeTwips(swatch, 240, 3480, 135, 255);
         QLabel* key = makeLabel(runGraph_, QStringLiteral("Label5"), QStringLiteral("= current time average of all. "));
-        place(key, 480, 3480, 2655, 255);
+        placeTwips(key, 480, 3480, 2655, 255);
         struct PanelButton { const char* name; const char* caption; int left, top, width, height; };
         const PanelButton buttons[] = {{"Command4", "&Back", 3120, 1920, 855, 615},
                                        {"Command2", "&Next", 3120, 2760, 855, 615},
@@ -280,7 +270,7 @@ void RaceScreen::buildControls()
                                        {"Command5", "&Help", 2160, 3840, 855, 255}};
         for (const PanelButton& b : buttons) {
             QPushButton* button = makeButton(runGraph_, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
-            place(button, b.left, b.top, b.width, b.height);
+            placeTwips(button, b.left, b.top, b.width, b.height);
             button->setEnabled(false);
         }
         connect(runGraph_->findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
