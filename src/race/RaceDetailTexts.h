@@ -19,8 +19,12 @@ struct RaceDetailTexts {
 // The texts the boxes show for a race details record just loaded.
 RaceDetailTexts raceDetailTextsOf(const RaceHeader& header, bool metric);
 
-// The graph screen's caption: venue, " race ", race number, " over ", length, then "etres for $" in a
-// metric race or "urlongs for " otherwise, prize, ", track is rated as " and condition, each text with
+// The race length in words: the number of the length box's text followed by " metres" or " yards"
+// (1200 metres, 1320 yards).
+QString lengthInWords(const QString& lengthText, bool metric);
+
+// The graph screen's caption: venue, " race ", race number, " over ", the length in words, then " for $"
+// in a metric race or " for " otherwise, prize, ", track is rated as " and condition, each text with
 // blanks trimmed (NORTHFIELD race 3 over 1200 metres for $50000, track is rated as Good).
 QString graphCaption(const RaceDetailTexts& details, bool metric);
 

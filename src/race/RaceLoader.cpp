@@ -153,6 +153,9 @@ std::optional<RaceDisplay> RaceLoader::loadSavedRace(const QString& racefile)
     s.thisrace = *header;
     s.rated.clear();
     s.entries.assign(static_cast<std::size_t>(count), EntryRecord{});
+    // The run graph's field average belongs to the race whose time-graph data file set it.
+    s.rungraphaverage = 0;
+    s.timedrunners = 0;
 
     RaceDisplay d;
     d.lanes.resize(static_cast<std::size_t>(count));
@@ -268,6 +271,9 @@ std::optional<RaceDisplay> RaceLoader::buildNewRace()
     s.horsecount = static_cast<double>(count);
     s.rated.clear();
     s.entries.assign(static_cast<std::size_t>(count), EntryRecord{});
+    // The run graph's field average belongs to the race whose time-graph data file set it.
+    s.rungraphaverage = 0;
+    s.timedrunners = 0;
     RaceDisplay d;
     d.newRace = true;
     d.hideScroll = true;

@@ -102,6 +102,6 @@ TEST(LoadGraphData, MissingOrShortFileGivesTheManualModeMessageAndIsLeftAlone)
             EXPECT_FALSE(QFile::exists(f.state.timedatafile)) << "reading must not create the file";
         EXPECT_EQ(f.state.timegraph.summary, before) << "no sort or mark after an absent file";
         EXPECT_EQ(f.state.graphcaption,
-                  QStringLiteral("NORTHFIELD race 3 over 1400 yurlongs for 50000, track is rated as Good"));
+                  QStringLiteral("NORTHFIELD race 3 over 1400 yards for 50000, track is rated as Good"));
     }
 }
