@@ -3,12 +3,14 @@
 // the screens and the logic that need it; each subsystem keeps its part in its own member.
 #include "race/RaceState.h"
 #include "rating/RatingState.h"
+#include "timegraphs/TimeGraphState.h"
 
 namespace tarvex {
 
 struct ProgramState {
     RaceState race;     // the current race: its files, details, field and rated list
     RatingState rating; // the rating rows, the top six and the results of scoring a runner
+    TimeGraphState timegraphs; // the graph screen's run count and compress switch, the data view's averages
 };
 
 } // namespace tarvex
