@@ -1,5 +1,7 @@
 #include "timegraphs/LeadingNumber.h"
 
+#include "platform/TextNumber.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,16 @@ namespace tarvex {
 namespace {
 
 bool isIgnored(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+QString withoutIgnored(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text)
+        if (!isIgnored(c))
+            t += c;
+    return t;
+}
 
 double radixNumber(const QString& digits, int radix)
 {
@@ -25,11 +37,7 @@ double radixNumber(const QString& digits, int radix)
 
 double leadingNumber(const QString& text)
 {
-    QString t;
-    t.reserve(text.size());
-    for (const QChar c : text)
-        if (!isIgnored(c))
-            t += c;
+    const QString t = withoutIgnored(text);
     if (t.size() >= 2 && t[0] == u'&') {
         const QChar kind = t[1].toUpper();
         if (kind == u'H')
@@ -69,6 +77,16 @@ double leadingNumber(const QString& text)
     bool ok = false;
     const double value = number.toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
+}
+
+Currency leadingCurrency(const QString& text)
+{
+    const QString t = withoutIgnored(text);
+    const double value = leadingNumber(t);
+    // A hexadecimal, octal or exponent form has no decimal digits to convert: it goes by its value.
+    if (t.startsWith(u'&') || value != numberOfText(t))
+        return Currency::fromDouble(value);
+    return currencyOfText(t);
 }
 
 QString trimmedNumberTextOf(double value)

@@ -11,8 +11,9 @@
 namespace tarvex {
 
 double leadingNumber(const QString& text);
-// The same taken to four decimal places (rounded, a half to even).
-inline Currency leadingCurrency(const QString& text) { return Currency::fromDouble(leadingNumber(text)); }
+// The same taken to four decimal places (rounded, a half to even); a plain decimal is converted digit
+// by digit as written, never through a double.
+Currency leadingCurrency(const QString& text);
 
 // The number text of a value: plain decimal notation, up to 15 significant digits, no trailing zeros,
 // no zero before the point of a value between -1 and 1, one leading blank when it is not negative
