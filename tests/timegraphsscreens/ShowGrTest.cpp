@@ -151,6 +151,7 @@ TEST(ShowGr, RunButtonsDrawTheChartAndTheSwitchCyclesTopTenAndAll)
     // The first runner drawn is the row timerows now holds first; its bars are its runs less 14.8.
     const TimeGraphTables& t = r.race.timegraph;
     EXPECT_TRUE(cats[0].startsWith(t.row(1, 1) + u'_')) << cats[0].toStdString();
+    EXPECT_EQ(cats[0].count(QStringLiteral("<br>")), 1) << "TAB and place above the distance";
     for (int s = 0; s < 5; ++s) {
         const double expected = s < 2 ? 0.0 : leadingNumber(t.row(1, s + 2)) - 14.8;
         EXPECT_NEAR(series->barSets()[s]->at(0), expected, 1e-4) << s;
@@ -169,6 +170,7 @@ TEST(ShowGr, RunButtonsDrawTheChartAndTheSwitchCyclesTopTenAndAll)
     EXPECT_EQ(categories(screen).size(), 15);
     EXPECT_EQ(categories(screen)[0], t.row(1, 1));
     EXPECT_EQ(caption(screen, "Comswitch"), "&Back to, top 10");
+    EXPECT_EQ(control<QPushButton>(&screen, "Comswitch")->accessibleName(), "Back to, top 10");
     clickButton(&screen, "Comswitch");
     EXPECT_EQ(categories(screen).size(), 10);
 
