@@ -37,6 +37,17 @@ struct Program {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString horseFile() const { return folder.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX")); }
+    // Opens the race screen on a saved race, as the start screen's load does, and shows it.
+    QDialog* openSaved(const QString& file)
+    {
+        state.race.chooseRaceFile(file);
+        state.race.newrace = false;
+        controller.openRaceScreen(false);
+        QDialog* race = controller.raceScreen();
+        if (race)
+            showActive(race);
+        return race;
+    }
     HorseRecord record(int n) const { return readHorseFile(horseFile())->at(static_cast<std::size_t>(n - 1)); }
 
     QString startDir = QDir::currentPath();
@@ -182,13 +193,8 @@ TEST(EditRunners, ASavedRunnerOfAPreparedRaceIsScoredIntoTheRatedList)
     fixture.horses[2].Status = EntryStatus::NotRated;
     // A name of 28 letters: the field keeps 30 characters of "<name> .(3)", the label the whole of it.
     fixture.horses[2].HorseName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB");
-    const QString file = fixture.write(p.folder.path(), QStringLiteral("Belmont 04_05_02 R_3"));
-    p.state.race.chooseRaceFile(file);
-    p.state.race.newrace = false;
-    p.controller.openRaceScreen(false);
-    QDialog* race = p.controller.raceScreen();
+    QDialog* race = p.openSaved(fixture.write(p.folder.path(), QStringLiteral("Belmont 04_05_02 R_3")));
     ASSERT_NE(race, nullptr);
-    showActive(race);
 
     int shown = 0;
     ModalHookScope hook([&](QDialog& d) {
@@ -283,12 +289,8 @@ TEST(EditRunners, EveryDemoRunnerSavesUnchanged)
         const QString file = p.folder.filePath(QStringLiteral("BELMONT 04_05_02 R_%1.TVX").arg(raceNumber));
         const auto before = readHorseFile(file);
         ASSERT_TRUE(before);
-        p.state.race.chooseRaceFile(file);
-        p.state.race.newrace = false;
-        p.controller.openRaceScreen(false);
-        QDialog* race = p.controller.raceScreen();
+        QDialog* race = p.openSaved(file);
         ASSERT_NE(race, nullptr);
-        showActive(race);
         int saved = 0;
         ModalHookScope hook([&](QDialog& d) {
             ASSERT_EQ(d.objectName(), QStringLiteral("horsein"));
