@@ -15,6 +15,8 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 targets=(
   "FuzzTimeGraphFile 10000"
   "FuzzRaceLoader 20000"
+  "FuzzJockeyTrainerFile 5000"
+  "FuzzListFile 20000"
 )
 for entry in "${targets[@]}"; do
   read -r target runs <<<"$entry"
