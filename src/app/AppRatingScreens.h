@@ -11,7 +11,9 @@ namespace tarvex {
 class AppRatingScreens : public RatingRunScreens {
 public:
     AppRatingScreens(RaceState& race, RatingState& rating, PrPVHooks hooks = {})
-        : race_(race), rating_(rating), hooks_(std::move(hooks)) {}
+        : race_(race), rating_(rating), hooks_(std::move(hooks))
+    {
+    }
 
     void showAnalysisScreen() override;
     RaceHeadingTexts raceHeadingTexts() const override;

@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/AppRatingScreens.h"
+#include "app/AppResultsWiring.h"
 #include "app/AppTimeGraphsWiring.h"
 #include "app/StartScreen.h"
 #include "horseform/screens/HorseFormScreen.h"
@@ -27,6 +28,7 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
         return screen;
     };
     fillRaceHooks();
+    wireResults(state_, analysisHooks_);
     wireTimeGraphs(state_, raceHooks_, analysisHooks_);
 }
 

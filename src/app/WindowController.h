@@ -61,7 +61,7 @@ private:
 
     ProgramState& state_;
     RaceScreenHooks raceHooks_; // the race screen's actions, filled in by the controller
-    PrPVHooks analysisHooks_;   // the analysis screen's actions, filled in by the controller
+    PrPVHooks analysisHooks_;   // the analysis screen's actions, filled in by each subsystem's wiring
     RaceScreenFactory raceFactory_;
     std::function<void()> endAction_;
     bool ended_ = false;

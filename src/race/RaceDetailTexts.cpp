@@ -29,16 +29,16 @@ RaceDetailTexts raceDetailTextsOf(const RaceHeader& header, bool metric)
     return d;
 }
 
-QString lengthInWords(const QString& lengthText, bool metric)
+QString raceLengthWords(const QString& lengthBox, bool metric)
 {
-    return QString::number(numberOfText(lengthText.trimmed()), 'g', 15)
+    return QString::number(numberOfText(lengthBox.trimmed()), 'g', 15)
         + (metric ? QStringLiteral(" metres") : QStringLiteral(" yards"));
 }
 
 QString graphCaption(const RaceDetailTexts& d, bool metric)
 {
     return d.venue.trimmed() + QStringLiteral(" race ") + d.raceNumber.trimmed() + QStringLiteral(" over ")
-        + lengthInWords(d.raceLength, metric) + (metric ? QStringLiteral(" for $") : QStringLiteral(" for "))
+        + raceLengthWords(d.raceLength, metric) + (metric ? QStringLiteral(" for $") : QStringLiteral(" for "))
         + d.prize.trimmed() + QStringLiteral(", track is rated as ") + d.condition.trimmed();
 }
 

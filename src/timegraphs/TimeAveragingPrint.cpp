@@ -17,7 +17,7 @@ QString timeAveragingTitle(const TimeAveragingInputs& in)
     while (number.endsWith(u' '))
         number.chop(1);
     return QStringLiteral("Time averaging view, ") + in.details.venue.trimmed() + QStringLiteral(" Race ") + number
-        + QStringLiteral(" on ") + in.racedatelong + QStringLiteral(" over ") + lengthInWords(in.details.raceLength, in.metric)
+        + QStringLiteral(" on ") + in.racedatelong + QStringLiteral(" over ") + raceLengthWords(in.details.raceLength, in.metric)
         + QStringLiteral(". Start Time:-") + in.details.startTime.trimmed();
 }
 
