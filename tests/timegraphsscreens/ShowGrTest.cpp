@@ -226,3 +226,18 @@ TEST(ShowGr, PrintHelpAndBack)
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(r.graph.compressgraph);
 }
+
+TEST(ShowGr, EmptyTablesShowTheHeadingAndAnEmptyChart)
+{
+    GraphRace r(12);
+    r.race.timegraph.clear();
+    ShowGr screen(r.race, r.graph);
+    screen.openDataView();
+    EXPECT_EQ(screen.picture().log().lines().size(), 1);
+    EXPECT_EQ(scratchLabel(screen), "Scratched: ");
+    clickButton(&screen, "ComAve");
+    EXPECT_TRUE(categories(screen).isEmpty());
+    ASSERT_TRUE(line(screen));
+    EXPECT_EQ(line(screen)->count(), 0) << "no runner: no average line";
+    EXPECT_EQ(bars(screen)->barSets()[4]->count(), 0);
+}
