@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/ui/AccessibleControls.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/PrintService.h"
 
@@ -126,6 +127,7 @@ void installWidgetPresenters()
     setOpenFilePresenter(openFile);
     setHelpPresenter(&HelpWindow::showHelp);
     PrintService::install();
+    installAccessibleControls();
 }
 
 } // namespace tarvex
