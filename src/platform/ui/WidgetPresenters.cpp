@@ -1,5 +1,7 @@
 #include "platform/ui/WidgetPresenters.h"
 
+#include "platform/Launching.h"
+
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
@@ -127,6 +129,7 @@ void installWidgetPresenters()
     setOpenFilePresenter(openFile);
     setHelpPresenter(&HelpWindow::showHelp);
     PrintService::install();
+    setTextFileOpener(openWithDesktop);
     installAccessibleControls();
 }
 
