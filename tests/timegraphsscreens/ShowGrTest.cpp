@@ -99,6 +99,7 @@ TEST(ShowGr, ControlsAndTheDataViewItOpensOn)
     }
     EXPECT_EQ(control<QPushButton>(&screen, "Com1run")->accessibleName(), QString()) << "Qt reads the caption less its &";
     EXPECT_EQ(scratchLabel(screen), "No Scratching(s)");
+    expectPlainAccessibleNames(screen);
 
     screen.openDataView();
     EXPECT_FALSE(control<QWidget>(&screen, "MSChart2")->isVisibleTo(&screen));
