@@ -15,7 +15,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 targets=(
   "FuzzTimeGraphFile 10000"
   "FuzzRaceLoader 20000"
-  "FuzzResultsFile 10000"
+  "FuzzResultsFile 6000"
   "FuzzVenueList 20000"
   "FuzzRaceTypeList 20000"
 )

@@ -372,11 +372,9 @@ void RaceScreen::applyDisplay(const RaceDisplay& d)
     raceNumber_->setEnabled(!d.raceNumberLocked);
     if (d.scrollPosition >= 0)
         setScrollQuietly(d.scrollPosition);
-    if (d.hideScroll) {
-        scroll_->hide();
-        previousLabel_->hide();
-        nextLabel_->hide();
-    }
+    // A new race has no neighbours on the screen; a saved race of a meeting shows the bar again.
+    for (QWidget* w : {static_cast<QWidget*>(scroll_), static_cast<QWidget*>(previousLabel_), static_cast<QWidget*>(nextLabel_)})
+        w->setVisible(!d.hideScroll);
     length_->setEditText(d.length);
     setTip(length_, d.lengthToolTip);
     prize_->setEditText(d.prize);
@@ -531,12 +529,7 @@ void RaceScreen::menuItemChosen(int item)
             break;
         }
         setLaneFont(l, true, true);
-        for (std::size_t i = 0; i < captions->size() && i < lanes_.size(); ++i) {
-            if ((*captions)[i]) {
-                lanes_[i]->setText(*(*captions)[i]);
-                lanes_[i]->repaint();
-            }
-        }
+        setLaneCaptions(*captions);
         showlanestatus();
         break;
     }
@@ -592,16 +585,22 @@ bool RaceScreen::edithorse()
 bool RaceScreen::runnerSaved(int slot)
 {
     EntryRecord& e = state_.entry(slot);
-    // The editor has written the form: the label shows the name and barrier just saved.
-    QLabel* l = lanes_[static_cast<std::size_t>(slot - 1)];
-    QString caption = state_.savedcaption;
-    if (caption.isEmpty()) {
-        caption = e.DisplayName;
-        while (caption.endsWith(u' '))
-            caption.chop(1);
+    // The editor has written the form: every label shows its runner's name and barrier after
+    // scratchings, as on loading (the runner's own barrier may have changed). When the file cannot be
+    // read (the message has been shown) the runner's label shows the name and barrier just saved.
+    if (const auto captions = RunnerActions(state_).relabel()) {
+        setLaneCaptions(*captions);
+    } else {
+        QLabel* l = lanes_[static_cast<std::size_t>(slot - 1)];
+        QString caption = state_.savedcaption;
+        if (caption.isEmpty()) {
+            caption = e.DisplayName;
+            while (caption.endsWith(u' '))
+                caption.chop(1);
+        }
+        l->setText(caption);
+        l->repaint();
     }
-    l->setText(caption);
-    l->repaint();
 
     const std::int16_t before = e.Status;
     if (state_.nojockey) {
@@ -625,6 +624,16 @@ bool RaceScreen::runnerSaved(int slot)
     if (RaceFileMode::isEnteredByHand(state_.thishorse.FileMode))
         reloadRace();
     return true;
+}
+
+void RaceScreen::setLaneCaptions(const std::vector<std::optional<QString>>& captions)
+{
+    for (std::size_t i = 0; i < captions.size() && i < lanes_.size(); ++i) {
+        if (captions[i]) {
+            lanes_[i]->setText(*captions[i]);
+            lanes_[i]->repaint();
+        }
+    }
 }
 
 bool RaceScreen::reloadRace()

@@ -77,6 +77,7 @@ private:
     void highlightLane(int index);
     void setLaneLook(QLabel* label, int textColour, int backColour, bool border);
     void setLaneFont(QLabel* label, std::optional<bool> italic, std::optional<bool> bold);
+    void setLaneCaptions(const std::vector<std::optional<QString>>& captions);
 
     void laneClicked(int index);
     void menuItemChosen(int item);
