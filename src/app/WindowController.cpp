@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/AppRatingScreens.h"
+#include "app/AppProminenceWiring.h"
 #include "app/AppResultsWiring.h"
 #include "app/StartScreen.h"
 #include "horseform/screens/HorseFormScreen.h"
@@ -28,6 +29,7 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     };
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
+    wireProminence(state_, analysisHooks_);
 }
 
 void WindowController::fillRaceHooks()
