@@ -277,13 +277,15 @@ TEST_F(RaceLoaderTest, APreparedRaceReadsItsTimeGraphDataByTab)
     }
     EXPECT_EQ(state.timedrunners, 7); // the first starter has no row
 
-    // Without the file the race has no run graph, and no file is made.
-    RaceState other;
+    // Without the file the race has no run graph, and no file is made; the run graph's field average
+    // of the race loaded before does not carry over.
     const QString file = write(eightRunners(), QStringLiteral("NOGRAPH R_1"));
-    const auto plain = RaceLoader(other).loadSavedRace(file);
+    const auto plain = RaceLoader(state).loadSavedRace(file);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->runGraphAvailable);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("NOGRAPH R_1.twz"))));
+    EXPECT_EQ(state.timedrunners, 0);
+    EXPECT_EQ(state.rungraphaverage, 0);
 }
 
 TEST_F(RaceLoaderTest, EveryLoadStartsFromEmptyTimeGraphTables)

@@ -90,6 +90,12 @@ private:
     void anotherMeeting();
     void exitToStart();
     void showScreenHelp();
+    // The run-graph panel: shown for the state's curentry, its "&Close", "&Next"/"&Back" and
+    // "Show detailed &form ".
+    void showRunGraph();
+    void closeRunGraph();
+    void stepRunGraph(int step);
+    void runGraphForm();
 
     void boxGotFocus(DetailBox box);
     void boxLostFocus(DetailBox box);
@@ -126,6 +132,8 @@ private:
     QLabel* statusLine_ = nullptr;       // raceLabel_2
     QLabel* hintLine_ = nullptr;         // raceLabel_3
     QGroupBox* runGraph_ = nullptr;      // Frame2
+    RunGraphPanel runGraphPanel_;        // Frame2 and its parts, for the run graph
+    std::array<QPushButton*, 5> runGraphButtons_{}; // Command1 .. Command5 of Frame2
     QMenu* menu_ = nullptr;              // horsedet
     std::array<QAction*, 4> menuItems_{}; // scratchfrom_0 .. scratchfrom_3
     QPalette boxPalette_;
