@@ -1,0 +1,120 @@
+#include "results/StrikeRateListing.h"
+
+#include "platform/Version.h"
+#include "results/StrikeRateReports.h"
+
+#include <array>
+
+namespace tarvex {
+
+namespace {
+
+constexpr std::array<const char*, 9> kHeadings{"1st", "2nd", "3rd", "Other", "Total", "Win%", "Place%", "AveWin $", "AvePlace $"};
+constexpr std::array<const char*, 9> kPrintHeadings{"1st", "2nd", "3rd", "Other", "Total", "Win%", "Place%", "AveWin$", "AvePlace$"};
+
+// Columns of the report view: the headings, then the cells (the last three stand to the right of their
+// headings).
+constexpr std::array<int, 9> kScreenHeadingColumns{15, 20, 25, 30, 37, 45, 53, 62, 72};
+constexpr std::array<int, 9> kScreenCellColumns{15, 20, 25, 30, 37, 45, 55, 65, 75};
+// Columns of the paper: headings and cells alike, and the column every line closes at.
+constexpr std::array<int, 9> kPrintColumns{18, 28, 36, 44, 52, 60, 68, 78, 88};
+// The column of report 1's # label and of the second label heading.
+constexpr int kSecondLabelColumn = 10;
+
+template <typename Texts>
+void writeColumns(DrawingSurface& s, const std::array<int, 9>& columns, const Texts& texts)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        s.writeAt(columns[i], QString(texts[i]));
+}
+
+void writeLabels(DrawingSurface& s, const QString& label, const QString& second)
+{
+    s.writeAt(1, label);
+    if (!second.isEmpty())
+        s.writeAt(kSecondLabelColumn, second);
+}
+
+// Ends a printed table line. Its layout closes every line at column 98, which shows nothing; a heading
+// that already runs past that column ends where it is rather than leaving an empty line after it.
+void closeLine(DrawingSurface& printer)
+{
+    printer.endLine();
+}
+
+} // namespace
+
+Currency top6StrikeRate(const std::vector<StrikeRateLine>& lines)
+{
+    Currency sum;
+    for (const StrikeRateLine& line : lines)
+        sum += line.winFraction;
+    return sum;
+}
+
+void drawStrikeRateListing(DrawingSurface& picture, int report, const std::vector<StrikeRateLine>& lines)
+{
+    const StrikeRateReport& r = strikeRateReport(report);
+    picture.print(r.screenTitle);
+    picture.print();
+
+    picture.setFontUnderline(true);
+    writeLabels(picture, r.screenHeading, r.screenSecondHeading);
+    writeColumns(picture, kScreenHeadingColumns, kHeadings);
+    picture.endLine();
+    picture.setFontUnderline(false);
+    if (report != 1)
+        picture.print();
+
+    for (const StrikeRateLine& line : lines) {
+        writeLabels(picture, line.label, line.hashLabel);
+        writeColumns(picture, kScreenCellColumns, line.cells);
+        picture.endLine();
+    }
+    if (report == 5) {
+        picture.print();
+        picture.print(top6StrikeRateLine(top6StrikeRate(lines)));
+    }
+}
+
+QString printedBanner()
+{
+    return QStringLiteral("Tarvex for Horses Version %1 Rev %2").arg(kVersionMajor).arg(kVersionRevision);
+}
+
+void printstrikerates(DrawingSurface& printer, int report, const std::vector<StrikeRateLine>& lines,
+                      const QString& venueText, const QDate& today)
+{
+    const StrikeRateReport& r = strikeRateReport(report);
+    printer.setOrientation(PageOrientation::Landscape);
+    printer.setFontSize(8);
+    printer.print();
+    printer.print(printedBanner());
+
+    printer.setFontSize(12);
+    printer.print(QStringLiteral("Report for: ") + venueText + QStringLiteral(", printed on ") +
+                  today.toString(QStringLiteral("dd-MMMM-yyyy")));
+    printer.print();
+
+    printer.setFontUnderline(true);
+    printer.print(r.printTitle);
+    printer.print();
+    writeLabels(printer, r.printHeading, r.printSecondHeading);
+    writeColumns(printer, kPrintColumns, kPrintHeadings);
+    closeLine(printer);
+    printer.setFontUnderline(false);
+
+    if (report != 1)
+        printer.print();
+    for (const StrikeRateLine& line : lines) {
+        writeLabels(printer, line.label, line.hashLabel);
+        writeColumns(printer, kPrintColumns, line.cells);
+        closeLine(printer);
+    }
+    printer.print();
+    if (report == 5)
+        printer.print(top6StrikeRateLine(top6StrikeRate(lines)));
+    printer.endDoc();
+}
+
+} // namespace tarvex
