@@ -2,6 +2,7 @@
 
 #include "platform/Version.h"
 #include "results/StrikeRateReports.h"
+#include "results/StrikeRateTexts.h"
 
 #include <array>
 
@@ -16,9 +17,9 @@ constexpr std::array<const char*, 9> kPrintHeadings{"1st", "2nd", "3rd", "Other"
 // headings).
 constexpr std::array<int, 9> kScreenHeadingColumns{15, 20, 25, 30, 37, 45, 53, 62, 72};
 constexpr std::array<int, 9> kScreenCellColumns{15, 20, 25, 30, 37, 45, 55, 65, 75};
-// Columns of the paper: headings and cells alike, and the column every line closes at.
+// Columns of the paper, headings and cells alike.
 constexpr std::array<int, 9> kPrintColumns{18, 28, 36, 44, 52, 60, 68, 78, 88};
-// The column of report 1's # label and of the second label heading.
+// The column of report 1's # label and of a second label heading.
 constexpr int kSecondLabelColumn = 10;
 
 template <typename Texts>
@@ -35,8 +36,22 @@ void writeLabels(DrawingSurface& s, const QString& label, const QString& second)
         s.writeAt(kSecondLabelColumn, second);
 }
 
-// Ends a printed table line. Its layout closes every line at column 98, which shows nothing; a heading
-// that already runs past that column ends where it is rather than leaving an empty line after it.
+QString trimmedRight(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+// A row's label as its report keeps it, and report 1's # label without its trailing blanks.
+void writeRowLabels(DrawingSurface& s, const StrikeRateReport& r, const TallyRow& row)
+{
+    writeLabels(s, row.label(r.labelCriterion), r.number == 1 ? trimmedRight(row.label(Criterion::Hash)) : QString());
+}
+
+// Ends a printed table line. The printed layout closes every line at column 98, which shows nothing;
+// a heading that already runs past that column ends where it is rather than leaving an empty line.
 void closeLine(DrawingSurface& printer)
 {
     printer.endLine();
@@ -44,15 +59,7 @@ void closeLine(DrawingSurface& printer)
 
 } // namespace
 
-Currency top6StrikeRate(const std::vector<StrikeRateLine>& lines)
-{
-    Currency sum;
-    for (const StrikeRateLine& line : lines)
-        sum += line.winFraction;
-    return sum;
-}
-
-void drawStrikeRateListing(DrawingSurface& picture, int report, const std::vector<StrikeRateLine>& lines)
+Currency drawStrikeRateListing(DrawingSurface& picture, int report, const Tally& tally)
 {
     const StrikeRateReport& r = strikeRateReport(report);
     picture.print(r.screenTitle);
@@ -66,15 +73,17 @@ void drawStrikeRateListing(DrawingSurface& picture, int report, const std::vecto
     if (report != 1)
         picture.print();
 
-    for (const StrikeRateLine& line : lines) {
-        writeLabels(picture, line.label, line.hashLabel);
-        writeColumns(picture, kScreenCellColumns, line.cells);
+    for (const TallyRow& row : tally) {
+        writeRowLabels(picture, r, row);
+        writeColumns(picture, kScreenCellColumns, tallyCells(row));
         picture.endLine();
     }
-    if (report == 5) {
-        picture.print();
-        picture.print(top6StrikeRateLine(top6StrikeRate(lines)));
-    }
+    if (report != 5)
+        return {};
+    const Currency top6 = top6StrikeRate(tally);
+    picture.print();
+    picture.print(top6StrikeRateLine(top6));
+    return top6;
 }
 
 QString printedBanner()
@@ -82,8 +91,8 @@ QString printedBanner()
     return QStringLiteral("Tarvex for Horses Version %1 Rev %2").arg(kVersionMajor).arg(kVersionRevision);
 }
 
-void printstrikerates(DrawingSurface& printer, int report, const std::vector<StrikeRateLine>& lines,
-                      const QString& venueText, const QDate& today)
+Currency printstrikerates(DrawingSurface& printer, int report, const Tally& tally, const QString& venueText,
+                          const QDate& today)
 {
     const StrikeRateReport& r = strikeRateReport(report);
     printer.setOrientation(PageOrientation::Landscape);
@@ -106,15 +115,16 @@ void printstrikerates(DrawingSurface& printer, int report, const std::vector<Str
 
     if (report != 1)
         printer.print();
-    for (const StrikeRateLine& line : lines) {
-        writeLabels(printer, line.label, line.hashLabel);
-        writeColumns(printer, kPrintColumns, line.cells);
+    for (const TallyRow& row : tally) {
+        writeRowLabels(printer, r, row);
+        writeColumns(printer, kPrintColumns, tallyCells(row));
         closeLine(printer);
     }
     printer.print();
+    const Currency top6 = report == 5 ? top6StrikeRate(tally) : Currency();
     if (report == 5)
-        printer.print(top6StrikeRateLine(top6StrikeRate(lines)));
-    printer.endDoc();
+        printer.print(top6StrikeRateLine(top6));
+    return top6;
 }
 
 } // namespace tarvex

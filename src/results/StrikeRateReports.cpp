@@ -9,36 +9,36 @@ namespace {
 const std::array<StrikeRateReport, kStrikeRateReportCount>& reports()
 {
     static const std::array<StrikeRateReport, kStrikeRateReportCount> table{{
-        {1, 24, ReportLabelSlot::Notation,
+        {1, 24, Criterion::Notation,
          QStringLiteral("Results shown by W/P, F or W/P+F then # number with 7 or more starters."),
          QStringLiteral("Note"), QStringLiteral("#No"),
          QStringLiteral("Results shown by W/P, F or W/P+F then # number with 7 or more starters."),
          QStringLiteral("Note"), QStringLiteral("#No")},
-        {2, 6, ReportLabelSlot::Hash, QStringLiteral("Results shown by # number with 7 or more starters."),
+        {2, 6, Criterion::Hash, QStringLiteral("Results shown by # number with 7 or more starters."),
          QStringLiteral("#No"), QString(), QStringLiteral("Results shown by # number with 7 or more starters."),
          QStringLiteral("#No"), QStringLiteral("-")},
-        {3, 6, ReportLabelSlot::TimeGraph,
+        {3, 6, Criterion::TimeGraph,
          QStringLiteral("Results shown by # Time Graph position with 7 or more starters."), QStringLiteral("TGPos"),
          QString(), QStringLiteral("Results shown by Time Graph position with 7 or more starters."),
          QStringLiteral("TimeGraphPos"), QString()},
-        {4, 10, ReportLabelSlot::Rating, QStringLiteral("Results shown by Tarvexs rating with 7 or more starters."),
+        {4, 10, Criterion::Rating, QStringLiteral("Results shown by Tarvexs rating with 7 or more starters."),
          QStringLiteral("Rating"), QString(), QStringLiteral("Results shown by Rating with 7 or more starters."),
          QStringLiteral("Rating"), QString()},
-        {5, 6, ReportLabelSlot::Seed,
+        {5, 6, Criterion::Seed,
          QStringLiteral("Results shown by seeding position in top 6, ignoring the # and W/P with 7 or more starters."),
          QStringLiteral("Seed"), QString(),
          QStringLiteral("Results shown by seed position in top 6 ignoring # and W/P with 7 or more starters."),
          QStringLiteral("Seed Nos"), QString()},
-        {6, 6, ReportLabelSlot::LastTwo, QStringLiteral("Results shown by Last 2 finishes with 7 or more starters."),
+        {6, 6, Criterion::LastTwo, QStringLiteral("Results shown by Last 2 finishes with 7 or more starters."),
          QStringLiteral("Last 2 finish"), QString(),
          QStringLiteral("Results shown by last 2 places (adjusted to suit class shift)with 7 or more starters."),
          QStringLiteral("Last 2 finishes"), QString()},
-        {7, 6, ReportLabelSlot::FinishCalc,
+        {7, 6, Criterion::FinishCalc,
          QStringLiteral("Results shown by Tarvex's Finish Calc with 7 or more starters."),
          QStringLiteral("Finish Calc"), QString(),
          QStringLiteral("Results shown by Tarvex's finish calc with 7 or more starters."), QStringLiteral("FCalc"),
          QString()},
-        {8, 10, ReportLabelSlot::Tab, QStringLiteral("Results shown by TAB number with 7 or more starters."),
+        {8, 10, Criterion::Tab, QStringLiteral("Results shown by TAB number with 7 or more starters."),
          QStringLiteral("TAB number"), QString(),
          QStringLiteral("Results shown by TAB or Racing Number with 7 or more starters."),
          QStringLiteral("TAB (Tote) Nos"), QString()},
@@ -125,6 +125,82 @@ int bandRow(int report, Currency value)
             return static_cast<int>(k) + 1;
     }
     return 6;
+}
+
+int strikeRateRow(int report, const ResultFields& result)
+{
+    switch (report) {
+    case 1:
+        return notationHashRow(result.int16(ResultOffset::Notation), result.int16(ResultOffset::HashNumber));
+    case 2:
+        return wholeKeyRow(result.int16(ResultOffset::HashNumber), 6);
+    case 3:
+        return wholeKeyRow(result.int16(ResultOffset::TimeGraphPos), 6);
+    case 4:
+        return wholeKeyRow(result.int16(ResultOffset::Rating), 10);
+    case 5:
+        return wholeKeyRow(result.int16(ResultOffset::Seed), 6);
+    case 6:
+        return bandRow(6, result.currency(ResultOffset::LastTwoFinish));
+    case 7:
+        return bandRow(7, result.currency(ResultOffset::FinishCalc));
+    case 8:
+        return tabNumberRow(result.tabNumber());
+    default:
+        return 0;
+    }
+}
+
+Tally emptyStrikeRateTally(int report)
+{
+    const StrikeRateReport& r = strikeRateReport(report);
+    Tally tally(static_cast<std::size_t>(r.rows));
+    for (int row = 1; row <= r.rows; ++row) {
+        TallyRow& t = tallyRow(tally, row);
+        t.setLabel(r.labelCriterion, strikeRateRowLabel(r.number, row));
+        if (r.number == 1)
+            t.setLabel(Criterion::Hash, report1HashLabel(row));
+    }
+    return tally;
+}
+
+Tally strikeRateTally(int report, const ResultsFile& file)
+{
+    constexpr int kLeastStarters = 7;
+    Tally tally = emptyStrikeRateTally(report);
+    const int records = file.isOpen() ? file.wholeRecords() : 0;
+    for (int n = 1; n <= records; ++n) {
+        const ResultFields result = file.fields(n);
+        if (result.int16(ResultOffset::Starters) < kLeastStarters)
+            continue;
+        const int row = strikeRateRow(report, result);
+        if (row > 0)
+            tallyRow(tally, row).countResult(result.place(), result.startingPrice());
+    }
+    return tally;
+}
+
+Currency roundedWinFraction(Currency firsts, Currency total)
+{
+    if (total.raw() <= 0 || firsts.raw() <= 0)
+        return {};
+    return Currency::fromDouble(firsts.toDouble() / total.toDouble());
+}
+
+Currency top6StrikeRate(const Tally& tally)
+{
+    Currency sum;
+    for (const TallyRow& row : tally)
+        sum += roundedWinFraction(row.Firsts, row.total());
+    return sum;
+}
+
+QString top6StrikeRateLine(Currency top6strikerate)
+{
+    // 100 times the sum is exact in ten-thousandths; its whole part is the raw count over 100.
+    const std::int64_t figure = top6strikerate.raw() > 0 ? top6strikerate.raw() / 100 : 0;
+    return QStringLiteral(" The strike rate for the winner being in the top 6 is ") + QString::number(figure) +
+           QStringLiteral(" %.");
 }
 
 } // namespace tarvex

@@ -11,20 +11,7 @@ using namespace tarvex;
 
 namespace {
 
-// A report's rows with nothing counted, labelled as the report keeps them.
-std::vector<StrikeRateLine> emptyLines(int report)
-{
-    std::vector<StrikeRateLine> lines;
-    for (int row = 1; row <= strikeRateReport(report).rows; ++row) {
-        StrikeRateLine line;
-        line.label = strikeRateRowLabel(report, row).leftJustified(6);
-        if (report == 1)
-            line.hashLabel = report1HashLabel(row);
-        line.cells = strikeRateCells({}, {}, {}, {}, {}, {});
-        lines.push_back(line);
-    }
-    return lines;
-}
+Tally emptyLines(int report) { return emptyStrikeRateTally(report); }
 
 // The text pieces of one drawn line, by the column each was placed at.
 std::map<int, QString> piecesOfLine(const RecorderSurface& surface, int lineIndex)
@@ -78,14 +65,16 @@ TEST(StrikeRateListing, ScreenTablesOfReports2To8HaveAnEmptyLineAndReport5ItsTop
         ASSERT_EQ(lines.size(), 4 + rows + (report == 5 ? 2 : 0)) << report;
         EXPECT_EQ(piecesOfLine(*surface, 2).at(1), strikeRateReport(report).screenHeading);
         EXPECT_EQ(lines[3], QString()) << report;
-        EXPECT_EQ(piecesOfLine(*surface, 4).at(1), strikeRateRowLabel(report, 1).leftJustified(6));
+        EXPECT_EQ(piecesOfLine(*surface, 4).at(1), emptyLines(report)[0].label(strikeRateReport(report).labelCriterion));
     }
 
     auto surface = picture();
-    std::vector<StrikeRateLine> lines = emptyLines(5);
-    lines[0].winFraction = Currency::fromRaw(3333);
-    lines[1].winFraction = Currency::fromRaw(6667);
-    drawStrikeRateListing(*surface, 5, lines);
+    Tally lines = emptyLines(5);
+    lines[0].Firsts = Currency::fromInt(1);
+    lines[0].Others = Currency::fromInt(2);
+    lines[1].Firsts = Currency::fromInt(2);
+    lines[1].Others = Currency::fromInt(1);
+    EXPECT_EQ(drawStrikeRateListing(*surface, 5, lines), Currency::fromInt(1));
     EXPECT_EQ(surface->lines().back(), QStringLiteral(" The strike rate for the winner being in the top 6 is 100 %."));
     EXPECT_EQ(surface->lines()[surface->lines().size() - 2], QString());
 }
@@ -113,7 +102,6 @@ TEST(StrikeRateListing, PrintedReportHasItsOwnWordingAndColumns)
     EXPECT_EQ(row1.at(88), QStringLiteral("-"));
     EXPECT_FALSE(job.find(QStringLiteral("#1    "))->font.underline);
     EXPECT_EQ(lines.back(), QString());
-    EXPECT_EQ(job.log().count(DrawItem::Kind::EndDoc), 1);
     EXPECT_EQ(job.orientation(), PageOrientation::Landscape);
 
     // Report 1: its rows follow the heading line at once, the # label at column 10.
@@ -126,8 +114,14 @@ TEST(StrikeRateListing, PrintedReportHasItsOwnWordingAndColumns)
 
     // Report 5 closes with the top-6 line.
     RecorderSurface seed;
-    std::vector<StrikeRateLine> seeds = emptyLines(5);
-    seeds[0].winFraction = Currency::fromRaw(7000);
-    printstrikerates(seed, 5, seeds, QStringLiteral("RANDWICK"), QDate(2024, 3, 5));
+    Tally seeds = emptyLines(5);
+    seeds[0].Firsts = Currency::fromInt(7);
+    seeds[0].Others = Currency::fromInt(3);
+    seeds[0].WinDividends = Currency::fromInt(28);
+    EXPECT_EQ(printstrikerates(seed, 5, seeds, QStringLiteral("RANDWICK"), QDate(2024, 3, 5)), Currency::fromRaw(7000));
+    const std::map<int, QString> s1 = piecesOfLine(seed, 8);
+    const std::map<int, QString> cells{{1, "S1    "}, {18, "7"},   {28, "-"},   {36, "-"},  {44, "3"},
+                                       {52, "10"},     {60, "70%"}, {68, "70%"}, {78, "$4"}, {88, "-"}};
+    EXPECT_EQ(s1, cells);
     EXPECT_EQ(seed.lines().back(), QStringLiteral(" The strike rate for the winner being in the top 6 is 70 %."));
 }
