@@ -49,6 +49,8 @@ struct ReportsFixture {
             auto* view = qobject_cast<Report*>(&dialog);
             ASSERT_NE(view, nullptr);
             shownLines = view->picture().log().lines();
+            const auto texts = view->picture().log().textItems();
+            fitsPicture = !texts.empty() && texts.back()->y2 <= view->picture().surface().scaleHeight();
             caption = view->windowTitle();
             if (drive)
                 drive(*view);
@@ -60,6 +62,7 @@ struct ReportsFixture {
 
     QStringList shownLines;
     QString caption;
+    bool fitsPicture = false; // the last line drawn lies within the picture
 };
 
 } // namespace
@@ -84,6 +87,7 @@ TEST(FixedReportButtons, AnEmptyOrMissingResultsFileShowsEveryRowWithDashes)
     EXPECT_EQ(f.results.reportkind, 1);
     ASSERT_EQ(f.shownLines.size(), 3 + 24);
     EXPECT_EQ(f.shownLines[3 + 18], QStringLiteral(" None #1---------"));
+    EXPECT_TRUE(f.fitsPicture); // the longest report is not cut off at the bottom
     EXPECT_TRUE(f.caption.startsWith(QStringLiteral("Current track: NORTHFIELD Race 3 on 4-May-2002 over 1200")));
 
     fixtures::writeResultsFile(f.race.resultfile, {});
