@@ -1,11 +1,15 @@
-// Fuzzes the reader of a track's results file. Each input becomes the file; it must open (a file of any
-// length is a results file), count exactly its whole 161-byte records, decode each one so that
-// encoding it again gives its bytes back where its texts are plain, and stay unchanged on disk.
+// Fuzzes the reader of a track's results file and the search over it. Each input becomes the file; it
+// must open (a file of any length is a results file), count exactly its whole 161-byte records, decode
+// each one so that its numbers and spare bytes encode back unchanged, survive a chained search with its
+// tally and listing, and stay unchanged on disk.
 #include "FuzzSupport.h"
 
 #include "results/ResultsFile.h"
+#include "results/SearchListing.h"
+#include "results/StrikeRateSearch.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstdint>
 
 using namespace tarvex;
@@ -35,6 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(again.left(34) == original.left(34) && again.mid(42, 104) == original.mid(42, 104),
                   "a record's numbers and spare bytes round-trip");
         }
+        // Seeds S1-S3, then winners: survivors stay in file order and the listing's Other is never negative.
+        ResultsState results;
+        StrikeRateSearch search(results);
+        const CriterionList& seeds = criterionList(Criterion::Seed);
+        const CriterionList& places = criterionList(Criterion::Place);
+        if (search.pass(file, seeds, seeds.entries[6]) && search.pass(file, places, places.entries[0])) {
+            check(std::is_sorted(search.survivors().begin(), search.survivors().end()), "survivors in file order");
+            search.tallyInto(file, results.row(1));
+            const TallyCells cells = searchListingCells(results);
+            check(!cells[3].startsWith(u'-'), "Other is never negative");
+        }
+        check(results.racecount <= file.wholeRecords(), "races counted once");
     }
     QFile f(path);
     check(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, "the results file is left unchanged");

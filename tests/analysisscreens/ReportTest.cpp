@@ -2,6 +2,7 @@
 // registered procedures (copies as separate jobs, Cancel, a failure that stops the copies), the list of
 // all runners recognised by its sort options, Help and Back.
 #include "analysis/screens/Report.h"
+#include "fixtures/QStringPrinting.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
 #include "fixtures/TempHome.h"

@@ -1,5 +1,6 @@
 // The data folder and the track's lists: the venue lookup as a table, finddatafile making the venue
 // list in the data folder only, and the race-type list.
+#include "fixtures/QStringPrinting.h"
 #include "fixtures/TempHome.h"
 #include "fixtures/results/ResultsWriter.h"
 #include "platform/Messages.h"

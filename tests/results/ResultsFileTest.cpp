@@ -1,5 +1,6 @@
 // The results file and its record: the codec at its offsets, the record count of whole records, a
 // missing file that stays missing; the tally row's labels and counting.
+#include "fixtures/QStringPrinting.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/results/ResultsWriter.h"
 #include "results/ResultsFile.h"

@@ -1,5 +1,6 @@
 // The search results file and the figure texts it shares with the listing and the printout: a block
 // byte for byte, blocks appended without touching earlier bytes, Clear in place, and the number texts.
+#include "fixtures/QStringPrinting.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/TempHome.h"
 #include "platform/Messages.h"

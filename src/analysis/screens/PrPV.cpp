@@ -172,6 +172,8 @@ PrPV::PrPV(RaceState& race, RatingState& rating, PrPVHooks hooks, QWidget* paren
     buildControls();
     setTabOrder();
     enableHookedControls();
+    if (hooks_.formLoad)
+        hooks_.formLoad(*this);
 }
 
 PrPV::~PrPV() = default;
