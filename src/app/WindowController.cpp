@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/AppRatingScreens.h"
+#include "app/AppReportsWiring.h"
 #include "app/AppResultsWiring.h"
 #include "app/AppTimeGraphsWiring.h"
 #include "app/StartScreen.h"
@@ -29,6 +30,7 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     };
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
+    wireReports(state_, analysisHooks_);
     wireTimeGraphs(state_, raceHooks_, analysisHooks_);
 }
 
