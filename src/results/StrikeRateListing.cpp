@@ -50,11 +50,32 @@ void writeRowLabels(DrawingSurface& s, const StrikeRateReport& r, const TallyRow
     writeLabels(s, row.label(r.labelCriterion), r.number == 1 ? trimmedRight(row.label(Criterion::Hash)) : QString());
 }
 
-// Ends a printed table line. The printed layout closes every line at column 98, which shows nothing;
-// a heading that already runs past that column ends where it is rather than leaving an empty line.
-void closeLine(DrawingSurface& printer)
+// The columns of one form of the table: the heading texts and their columns, and the cells' columns.
+struct TableColumns {
+    const std::array<const char*, 9>& headings;
+    const std::array<int, 9>& headingColumns;
+    const std::array<int, 9>& cellColumns;
+};
+
+// The underlined heading line (the label headings, then the column headings), an empty line for reports
+// 2 to 8, and one line per row: its labels and its nine cells. The printed layout closes each line at
+// column 98, which shows nothing; a line that already runs past that column ends where it is rather
+// than leaving an empty line after it.
+void writeTable(DrawingSurface& s, const StrikeRateReport& r, const QString& heading, const QString& secondHeading,
+                const TableColumns& columns, const Tally& tally)
 {
-    printer.endLine();
+    s.setFontUnderline(true);
+    writeLabels(s, heading, secondHeading);
+    writeColumns(s, columns.headingColumns, columns.headings);
+    s.endLine();
+    s.setFontUnderline(false);
+    if (r.number != 1)
+        s.print();
+    for (const TallyRow& row : tally) {
+        writeRowLabels(s, r, row);
+        writeColumns(s, columns.cellColumns, tallyCells(row));
+        s.endLine();
+    }
 }
 
 } // namespace
@@ -65,19 +86,8 @@ Currency drawStrikeRateListing(DrawingSurface& picture, int report, const Tally&
     picture.print(r.screenTitle);
     picture.print();
 
-    picture.setFontUnderline(true);
-    writeLabels(picture, r.screenHeading, r.screenSecondHeading);
-    writeColumns(picture, kScreenHeadingColumns, kHeadings);
-    picture.endLine();
-    picture.setFontUnderline(false);
-    if (report != 1)
-        picture.print();
-
-    for (const TallyRow& row : tally) {
-        writeRowLabels(picture, r, row);
-        writeColumns(picture, kScreenCellColumns, tallyCells(row));
-        picture.endLine();
-    }
+    writeTable(picture, r, r.screenHeading, r.screenSecondHeading,
+               TableColumns{kHeadings, kScreenHeadingColumns, kScreenCellColumns}, tally);
     if (report != 5)
         return {};
     const Currency top6 = top6StrikeRate(tally);
@@ -108,18 +118,8 @@ Currency printstrikerates(DrawingSurface& printer, int report, const Tally& tall
     printer.setFontUnderline(true);
     printer.print(r.printTitle);
     printer.print();
-    writeLabels(printer, r.printHeading, r.printSecondHeading);
-    writeColumns(printer, kPrintColumns, kPrintHeadings);
-    closeLine(printer);
-    printer.setFontUnderline(false);
-
-    if (report != 1)
-        printer.print();
-    for (const TallyRow& row : tally) {
-        writeRowLabels(printer, r, row);
-        writeColumns(printer, kPrintColumns, tallyCells(row));
-        closeLine(printer);
-    }
+    writeTable(printer, r, r.printHeading, r.printSecondHeading, TableColumns{kPrintHeadings, kPrintColumns, kPrintColumns},
+               tally);
     printer.print();
     const Currency top6 = report == 5 ? top6StrikeRate(tally) : Currency();
     if (report == 5)

@@ -1,4 +1,5 @@
 // The fixed strike-rate reports drawn on the report view's picture and printed, through the recorder.
+#include "fixtures/DrawnLines.h"
 #include "platform/RecorderSurface.h"
 #include "results/StrikeRateListing.h"
 #include "results/StrikeRateReports.h"
@@ -16,12 +17,7 @@ Tally emptyLines(int report) { return emptyStrikeRateTally(report); }
 // The text pieces of one drawn line, by the column each was placed at.
 std::map<int, QString> piecesOfLine(const RecorderSurface& surface, int lineIndex)
 {
-    std::map<int, QString> pieces;
-    for (const DrawItem* item : surface.log().textItems()) {
-        if (item->lineIndex == lineIndex && item->column > 0)
-            pieces[item->column] = item->text;
-    }
-    return pieces;
+    return fixtures::piecesOfLine(surface.log(), lineIndex);
 }
 
 std::unique_ptr<RecorderSurface> picture()
