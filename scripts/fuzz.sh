@@ -15,6 +15,9 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 targets=(
   "FuzzTimeGraphFile 10000"
   "FuzzRaceLoader 20000"
+  "FuzzResultsFile 6000"
+  "FuzzVenueList 20000"
+  "FuzzRaceTypeList 20000"
   "FuzzJockeyTrainerFile 2000"
   "FuzzListFile 20000"
 )

@@ -8,7 +8,7 @@ namespace tarvex {
 void AppRatingScreens::showAnalysisScreen()
 {
     // The screen lives for one show: loaded, shown modally, and gone once it has closed.
-    PrPV screen(race_, rating_, PrPVHooks{});
+    PrPV screen(race_, rating_, hooks_);
     runModal(screen);
 }
 

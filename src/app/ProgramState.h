@@ -3,12 +3,14 @@
 // the screens and the logic that need it; each subsystem keeps its part in its own member.
 #include "race/RaceState.h"
 #include "rating/RatingState.h"
+#include "results/ResultsState.h"
 
 namespace tarvex {
 
 struct ProgramState {
     RaceState race;     // the current race: its files, details, field and rated list
     RatingState rating; // the rating rows, the top six and the results of scoring a runner
+    ResultsState results; // the results database: the track's files, the tally, the report kind
 };
 
 } // namespace tarvex

@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/AppRatingScreens.h"
+#include "app/AppResultsWiring.h"
 #include "app/StartScreen.h"
 #include "horseform/screens/HorseFormScreen.h"
 #include "platform/ui/Modal.h"
@@ -26,6 +27,7 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
         return screen;
     };
     fillRaceHooks();
+    wireResults(state_, analysisHooks_);
 }
 
 void WindowController::fillRaceHooks()
@@ -44,7 +46,7 @@ void WindowController::fillRaceHooks()
     raceHooks_.addToRated = [this] { addtorated(state_.race, state_.rating); };
     // The rating button: rate and seed the field, show the analysis screen, print when asked.
     raceHooks_.rateField = [this] {
-        AppRatingScreens screens(state_.race, state_.rating);
+        AppRatingScreens screens(state_.race, state_.rating, analysisHooks_);
         RatingRun run(state_.race, state_.rating, screens);
         run.Comother_Click();
     };

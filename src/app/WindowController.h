@@ -3,6 +3,7 @@
 // then the start screen, then the race screen and back. A screen never deletes itself: the controller
 // closes a screen it replaces and deletes it once control has left that screen's handlers.
 #include "app/ProgramState.h"
+#include "analysis/screens/PrPVHooks.h"
 #include "app/StartScreen.h"
 #include "race/screens/RaceScreenHooks.h"
 
@@ -60,6 +61,7 @@ private:
 
     ProgramState& state_;
     RaceScreenHooks raceHooks_; // the race screen's actions, filled in by the controller
+    PrPVHooks analysisHooks_;   // the analysis screen's actions, filled in by each subsystem's wiring
     RaceScreenFactory raceFactory_;
     std::function<void()> endAction_;
     bool ended_ = false;

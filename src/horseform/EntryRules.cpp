@@ -426,13 +426,13 @@ void storeOnLeave(FormBox box, const QString& text, HorseRecord& record)
     case FormBox::Textletter2: record.Note = t.left(40); break;
     case FormBox::TextDate: record.LastRaceDate = t.left(8); break;
     case FormBox::Textnumb0: storeInt16(t, record.PlacingBeforeLast); break;
-    case FormBox::Textnumb1: record.CareerPrize = Currency::fromDouble(numberOfText(t)); break;
+    case FormBox::Textnumb1: record.CareerPrize = currencyOfText(t); break;
     case FormBox::Textnumb3: storeInt16(t, record.Starts); break;
     case FormBox::Textnumb4: storeInt16(t, record.WinsPlaces); break;
     case FormBox::Textnumb5: record.TimeLast = t.left(15); break;
     case FormBox::Textnumb6: record.TimeBeforeLast = t.left(15); break;
     case FormBox::Textnumb7: storeInt16(t, record.PlacingLast); break;
-    case FormBox::Textnumb8: record.LengthsLast = Currency::fromDouble(numberOfText(t)); break;
+    case FormBox::Textnumb8: record.LengthsLast = currencyOfText(t); break;
     default: break;
     }
 }

@@ -7,6 +7,8 @@ namespace tarvex {
 
 double boxValue(const QString& text) { return numberOfText(text.trimmed()); }
 
+Currency boxCurrency(const QString& text) { return currencyOfText(text.trimmed()); }
+
 bool boxEmpty(const QString& text) { return text.trimmed().isEmpty(); }
 
 QString numberText(Currency value)
@@ -76,8 +78,8 @@ Currency timeSeconds(const QString& text)
     const QString t = text.trimmed();
     const qsizetype dash = t.indexOf(u'-');
     const double minutes = numberOfText(t.left(dash < 0 ? 0 : dash));
-    const double seconds = dash < 0 ? 0.0 : numberOfText(t.mid(dash + 1, 4));
-    return Currency::fromDouble(minutes * 60) + Currency::fromDouble(seconds);
+    const Currency seconds = dash < 0 ? Currency() : currencyOfText(t.mid(dash + 1, 4));
+    return Currency::fromDouble(minutes * 60) + seconds;
 }
 
 bool isNoTimeTaken(const QString& text)

@@ -12,6 +12,8 @@ namespace tarvex {
 
 // The value of a box: the number at the start of its trimmed text, 0 when there is none.
 double boxValue(const QString& text);
+// The same number as a Currency, read digit by digit as typed.
+Currency boxCurrency(const QString& text);
 bool boxEmpty(const QString& text);
 
 // Plain decimal text: no leading blank, no thousands separator, no trailing zeros (57.5, 1200, 0).

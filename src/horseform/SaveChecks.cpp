@@ -91,10 +91,10 @@ private:
     // A prize money list that must hold more than 0: stored in `field`, or the pass ends with its message.
     bool prize(int comboIndex, Currency& field, const QString& message)
     {
-        const double v = boxValue(text(comboBox(comboIndex)));
-        if (v <= 0)
+        const QString& t = text(comboBox(comboIndex));
+        if (boxValue(t) <= 0)
             return failCombo(message, comboIndex);
-        field = Currency::fromDouble(v);
+        field = boxCurrency(t);
         return true;
     }
 
@@ -144,7 +144,7 @@ private:
         const QString& t = text(FormBox::Combo5);
         if (boxEmpty(t))
             return failCombo(QStringLiteral("weight carried last race ?"), 5);
-        rec().WeightLast = Currency::fromDouble(boxValue(t));
+        rec().WeightLast = boxCurrency(t);
         return true;
     }
 
@@ -154,7 +154,7 @@ private:
         const QString& t = text(FormBox::Combo1);
         if (boxEmpty(t) || boxValue(t) == 0)
             return failCombo(QStringLiteral("weight carried race before last?"), 1);
-        rec().WeightBeforeLast = Currency::fromDouble(boxValue(t));
+        rec().WeightBeforeLast = boxCurrency(t);
         return true;
     }
 
@@ -217,19 +217,20 @@ private:
         if (v <= 0 && t.trimmed() != QStringLiteral("0"))
             return fail(QStringLiteral("$ Total of Horse's earnings"), 12, FormBox::Textnumb1);
         if (v > 0)
-            rec().CareerPrize = Currency::fromDouble(v);
+            rec().CareerPrize = boxCurrency(t);
         return true;
     }
 
     bool lengthsBeforeLast()
     {
-        const double v = boxValue(text(FormBox::Textnumb2));
+        const QString& t = text(FormBox::Textnumb2);
+        const double v = boxValue(t);
         const double position = boxValue(text(FormBox::Textnumb0));
         if (v == 0 && position > 1)
             return fail(QStringLiteral("number of lengths can only be 0 if a winner."), 13, FormBox::Textnumb2);
         if (v != 0 && (v < 0.001 || v > 50))
             return fail(QStringLiteral("number of lengths behind winner,race before last."), 13, FormBox::Textnumb2);
-        rec().LengthsBeforeLast = Currency::fromDouble(v);
+        rec().LengthsBeforeLast = boxCurrency(t);
         return true;
     }
 
@@ -280,7 +281,8 @@ private:
 
     bool lengthsLast()
     {
-        const double v = boxValue(text(FormBox::Textnumb8));
+        const QString& t = text(FormBox::Textnumb8);
+        const double v = boxValue(t);
         const double position = boxValue(text(FormBox::Textnumb7));
         if (v == 0 && position > 1) {
             // Reported only when no later step fails.
@@ -293,7 +295,7 @@ private:
         if (v > 50 || v < 0)
             return fail(QStringLiteral("number of lengths behind winner,last race."), 10, FormBox::Textnumb8);
         if (v != 0)
-            rec().LengthsLast = Currency::fromDouble(v);
+            rec().LengthsLast = boxCurrency(t);
         return true;
     }
 
@@ -342,7 +344,7 @@ private:
                 return fail(QStringLiteral("correct weight for this race?"), 20, FormBox::Betcombo1);
             }
         }
-        rec().WeightThisRace = Currency::fromDouble(v);
+        rec().WeightThisRace = boxCurrency(t);
         out_.weightAccepted = true;
         out_.weight = rec().WeightThisRace;
         return true;

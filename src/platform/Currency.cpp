@@ -1,6 +1,5 @@
 #include "platform/Currency.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace tarvex {
@@ -14,18 +13,10 @@ double roundHalfEven(double value)
 
 Currency Currency::fromDouble(double value)
 {
-    // Scale first, then round a half to the even neighbour. A value that is a half only in its decimal
-    // form (2.00015 is a hair below 20001.5 ten-thousandths in binary) counts as the half it was written
-    // as. The window for that is a few units in the last place of the scaled value: wide enough for the
-    // error of writing a decimal in binary and scaling it, narrow enough that no other value falls in it
-    // (a wider window would pull large amounts such as 411522.33333 onto a false half).
-    double scaled = value * static_cast<double>(Scale);
-    const double floor = std::floor(scaled);
-    const double window = 4.0 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::fabs(scaled));
-    if (window < 0.25 && std::fabs(scaled - floor - 0.5) <= window)
-        scaled = std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-    else
-        scaled = roundHalfEven(scaled);
+    // The value decides: it is scaled in double precision and the product rounded to the nearest whole
+    // number, an exact half to the even neighbour. A decimal written as text goes through
+    // currencyOfText instead, digit by digit.
+    const double scaled = roundHalfEven(value * static_cast<double>(Scale));
     constexpr double limit = 9.2e18;
     if (!std::isfinite(scaled))
         return fromRaw(0);

@@ -1,6 +1,8 @@
 #pragma once
 // Fixed-point money and score value: a signed 64-bit count of ten-thousandths.
-// Conversions from floating point round to the nearest ten-thousandth, a half to the even neighbour.
+// A computed double becomes a Currency by its value: scaled by 10,000 in double precision and rounded to
+// the nearest whole number, an exact half to the even neighbour. A decimal given as text is converted
+// digit by digit (currencyOfText in TextNumber.h), never through a double.
 #include <cmath>
 #include <compare>
 #include <cstdint>

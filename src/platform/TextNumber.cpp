@@ -1,5 +1,7 @@
 #include "platform/TextNumber.h"
 
+#include <limits>
+
 namespace tarvex {
 
 double numberOfText(const QString& text)
@@ -43,6 +45,65 @@ double numberOfText(const QString& text)
     bool ok = false;
     const double exact = lit.toDouble(&ok);
     return ok ? exact : sign * value;
+}
+
+Currency currencyOfText(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    // The magnitude in ten-thousandths, as unsigned so that the smallest Currency fits too.
+    constexpr std::uint64_t cap = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1u;
+    std::uint64_t mag = 0;
+    bool over = false;
+    auto addDigit = [&](unsigned d) {
+        if (mag > (cap - d) / 10u)
+            over = true;
+        else
+            mag = mag * 10u + d;
+    };
+    bool point = false;
+    int decimals = 0;
+    int firstDropped = -1; // the first digit beyond the fourth decimal
+    bool restNonZero = false; // any non-zero digit after that one
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            const unsigned d = static_cast<unsigned>(c - u'0');
+            if (!point || decimals < 4) {
+                addDigit(d);
+                decimals += point ? 1 : 0;
+            } else if (firstDropped < 0) {
+                firstDropped = static_cast<int>(d);
+            } else if (d != 0) {
+                restNonZero = true;
+            }
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    for (; decimals < 4; ++decimals)
+        addDigit(0);
+    if (firstDropped > 5 || (firstDropped == 5 && (restNonZero || mag % 2u == 1u))) {
+        if (mag >= cap)
+            over = true;
+        else
+            ++mag;
+    }
+    if (over || mag > cap - (negative ? 0u : 1u))
+        return Currency::fromRaw(negative ? std::numeric_limits<std::int64_t>::min()
+                                          : std::numeric_limits<std::int64_t>::max());
+    if (negative)
+        return Currency::fromRaw(static_cast<std::int64_t>(~mag + 1u));
+    return Currency::fromRaw(static_cast<std::int64_t>(mag));
 }
 
 double leadingDigitsValue(const QString& text)

@@ -100,7 +100,7 @@ bool checkRaceDetails(RaceState& state, const RaceDetailsInput& input, const Rac
         const double prize = numberOfText(prizeText);
         if (prizeText.isEmpty() || !fitsCurrency(prize))
             return fail(RaceDetailField::Prize, itemText(RaceDetailField::Prize));
-        state.thisrace.Prize = Currency::fromDouble(prize);
+        state.thisrace.Prize = currencyOfText(prizeText);
         state.raceprize = state.thisrace.Prize.toDouble();
 
         if (input.conditionText.trimmed().isEmpty())

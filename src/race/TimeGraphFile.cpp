@@ -55,19 +55,19 @@ std::int16_t wholeNumberOf(const QString& cell)
 // Copies the figures of the runner's rows (0 = none) into its entry.
 void copyFigures(const TimeGraphTables& t, int rowsRow, int summaryRow, EntryRecord& e)
 {
-    auto rowNumber = [&](int c) { return rowsRow > 0 ? numberOfText(t.row(rowsRow, c)) : 0.0; };
+    auto rowNumber = [&](int c) { return rowsRow > 0 ? currencyOfText(t.row(rowsRow, c)) : Currency(); };
     auto sumText = [&](int c) { return summaryRow > 0 ? t.sum(summaryRow, c).trimmed() : QString(); };
-    e.RunTime1 = Currency::fromDouble(rowNumber(2));
-    e.RunTime2 = Currency::fromDouble(rowNumber(3));
-    e.RunTime3 = Currency::fromDouble(rowNumber(4));
-    e.RunTime4 = Currency::fromDouble(rowNumber(5));
-    e.RunTime5 = Currency::fromDouble(rowNumber(6));
+    e.RunTime1 = rowNumber(2);
+    e.RunTime2 = rowNumber(3);
+    e.RunTime3 = rowNumber(4);
+    e.RunTime4 = rowNumber(5);
+    e.RunTime5 = rowNumber(6);
     e.PlaceLengthsText = fitText(sumText(3), 10);
     e.AverageWeightText = fitText(sumText(8), 6);
     e.MoneyText = fitText(sumText(10), 10);
     e.DistanceAverage = wholeNumberOf(sumText(4));
     e.StartsValue = wholeNumberOf(sumText(6));
-    e.AverageWeight = Currency::fromDouble(numberOfText(sumText(8)));
+    e.AverageWeight = currencyOfText(sumText(8));
 }
 
 } // namespace

@@ -132,8 +132,7 @@ std::optional<Currency> winningTimeSeconds(const QString& timeLast)
     if (dash < 0)
         return std::nullopt;
     const double minutes = numberOfText(text.left(dash));
-    const double seconds = numberOfText(text.mid(dash + 1, 4));
-    return Currency::fromDouble(minutes * 60) + Currency::fromDouble(seconds);
+    return Currency::fromDouble(minutes * 60) + currencyOfText(text.mid(dash + 1, 4));
 }
 
 QString distanceChangeText(int raceLength, int lengthLast)

@@ -2,6 +2,7 @@
 // show the real horse form editor, and a saved form is scored by the rating engine. Races are created
 // on the start screen and driven headless, every modal screen answered by the modal hook.
 #include "app/WindowController.h"
+#include "fixtures/TempHome.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
 #include "platform/Messages.h"
@@ -39,6 +40,7 @@ struct Program {
     HorseRecord record(int n) const { return readHorseFile(horseFile())->at(static_cast<std::size_t>(n - 1)); }
 
     QString startDir = QDir::currentPath();
+    fixtures::TempHome home; // the data folder the analysis screen looks the track up in
     QTemporaryDir folder;
     ProgramState state;
     WindowController controller{state};

@@ -6,22 +6,31 @@
 #include "platform/TextNumber.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tarvex;
 
-TEST(Currency, RoundsHalfToEvenAtFourDecimals)
+TEST(Currency, ADoubleRoundsByItsValue)
 {
+    // The product with 10,000 in double precision decides: an exact half goes to the even neighbour,
+    // and a decimal that binary holds a hair off a half rounds the way the hair lies.
     struct Case { double in; std::int64_t raw; };
-    const Case cases[] = {{12.5, 125000}, {0.00005, 0}, {0.00015, 2}, {-0.00015, -2},
-                          {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000},
-                          // Halves written in decimal that binary holds a hair off the half.
-                          {1.00005, 10000}, {33.00055, 330006}, {4567.00135, 45670014},
+    const Case cases[] = {{12.5, 125000}, {0.00005, 0}, {0.00025, 2}, {0.00015, 1}, {-0.00015, -1},
+                          {2.00015, 20002}, {1.00005, 10001}, {33.00055, 330005}, {4567.00135, 45670013},
                           {12345.00015, 123450002}, {1234567.00005, 12345670000},
-                          // Large amounts nowhere near a half round to the nearest.
+                          {17.02127659, 170213}, {3.14159, 31416}, {-2.5, -25000},
                           {1234567.0 / 3, 4115223333}, {123456.78909, 1234567891}, {60000.0001, 600000001},
                           {150000.0001, 1500000001}, {-150000.0001, -1500000001}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromDouble(c.in).raw(), c.raw) << c.in;
+
+    // The distance factor (100 - 0.005 d) / 100 lands next to a half for every odd d.
+    struct Factor { int d; std::int64_t raw; };
+    const Factor factors[] = {{-81, 10041}, {-77, 10039}, {39, 9981},  {-39, 10019}, {-119, 10059},
+                              {-321, 10161}, {200, 9900}, {-200, 10100}, {0, 10000}};
+    for (const auto& f : factors)
+        EXPECT_EQ(Currency::fromDouble((100 - 0.005 * f.d) / 100).raw(), f.raw) << f.d;
+
     EXPECT_EQ(roundHalfEven(2.5), 2.0);
     EXPECT_EQ(roundHalfEven(3.5), 4.0);
     EXPECT_EQ(roundHalfEven(-0.5), -0.0);
@@ -30,6 +39,22 @@ TEST(Currency, RoundsHalfToEvenAtFourDecimals)
     EXPECT_EQ(v, 32767);
     EXPECT_FALSE(toInt16(32767.5 + 1, v));
     EXPECT_FALSE(toInt16(-40000, v));
+}
+
+TEST(Currency, ATextIsConvertedDigitByDigit)
+{
+    // The same digits as a computed double above, but written: the decimal itself decides.
+    struct Case { const char* text; std::int64_t raw; };
+    const Case cases[] = {{"0.00015", 2}, {"-0.00015", -2}, {"33.00055", 330006}, {"4567.00135", 45670014},
+                          {"1.00005", 10000}, {"1.000050001", 10001}, {"1.00004999", 10000}, {"2.00016", 20002},
+                          {"  +57.5kg", 575000}, {"1200m", 12000000}, {"7_S", 70000}, {".5", 5000},
+                          {"", 0}, {"abc", 0}, {"-", 0}, {"1.2.3", 12000}, {"0.99995", 10000},
+                          {"922337203685477.5807", std::numeric_limits<std::int64_t>::max()},
+                          {"-922337203685477.5808", std::numeric_limits<std::int64_t>::min()},
+                          {"99999999999999999999", std::numeric_limits<std::int64_t>::max()},
+                          {"-99999999999999999999.5", std::numeric_limits<std::int64_t>::min()}};
+    for (const auto& c : cases)
+        EXPECT_EQ(currencyOfText(QString::fromLatin1(c.text)).raw(), c.raw) << c.text;
 }
 
 TEST(RecordCodec, LittleEndianFieldsAndPaddedText)

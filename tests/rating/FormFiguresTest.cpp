@@ -33,9 +33,11 @@ TEST(ClassRatio, RaceOverStartPrizeToFourDecimals)
     EXPECT_EQ(classRatio(50000, Currency()), Currency());
     EXPECT_EQ(classRatio(50000, cy(-100)), Currency());
     EXPECT_EQ(classRatio(-5000, Currency::fromInt(10000)), cy(-0.5));
-    // 0.00005 is a half of the last place and goes to the even neighbour.
+    // 1/20000 is exactly half a ten-thousandth and goes to the even neighbour; 3/20000 lies a hair
+    // below the half in binary, and the value decides.
     EXPECT_EQ(classRatio(1, Currency::fromInt(20000)), Currency());
-    EXPECT_EQ(classRatio(3, Currency::fromInt(20000)), cy(0.0002));
+    EXPECT_EQ(classRatio(3, Currency::fromInt(20000)), cy(0.0001));
+    EXPECT_EQ(classRatio(5, Currency::fromInt(20000)), cy(0.0002));
 }
 
 TEST(ClassAndLastTwo, LastStartBandsForAOneStartRunner)
@@ -231,6 +233,9 @@ TEST(Speed, TrackAndDistanceFactors)
         {7, 1200, 70.5, 17.0213, "Same"},        // an unknown condition changes nothing
         {1, 1400, 70.5, 16.8511, "200_Up"},      // f 0.99
         {1, 1000, 70.5, 17.1915, "200_Dn"},      // f 1.01
+        // An odd change puts f next to a half: its value decides (1200 / 70.5 x f, worked by hand).
+        {1, 1119, 70.5, 17.0911, "81_Dn"},       // f 1.00405 (a hair above in binary) = 1.0041
+        {1, 1239, 70.5, 16.9889, "39_Up"},       // f 0.99805 (a hair above in binary) = 0.9981
     };
     for (const Case& c : cases) {
         const SpeedFigures s = distanceChangeAndSpeed(lastRun(1, 0, 1200, c.raceLength, "1-10.50", c.condition), cy(1), false);

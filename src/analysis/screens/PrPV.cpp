@@ -5,6 +5,7 @@
 #include "analysis/SeedingSort.h"
 #include "analysis/SeedingView.h"
 #include "analysis/screens/AnalysisHelp.h"
+#include "platform/ui/FocusedButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
@@ -171,6 +172,8 @@ PrPV::PrPV(RaceState& race, RatingState& rating, PrPVHooks hooks, QWidget* paren
     buildControls();
     setTabOrder();
     enableHookedControls();
+    if (hooks_.formLoad)
+        hooks_.formLoad(*this);
 }
 
 PrPV::~PrPV() = default;
@@ -429,13 +432,8 @@ void PrPV::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Enter presses the button that has the focus, and no other.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
-            event->accept();
-            button->click();
-            return;
-        }
-    }
+    if (pressFocusedButton(this, event))
+        return;
     QDialog::keyPressEvent(event);
 }
 

@@ -13,6 +13,8 @@ class DrawingSurface;
 class PrPV;
 
 struct PrPVHooks {
+    // The screen's load, once its controls are made: the race-type lists of the track.
+    std::function<void(PrPV&)> formLoad;
     // Fills the criteria lists with their fixed choices and sets each to its first entry (the first
     // activation, while the first criteria list holds at most one entry).
     std::function<void(PrPV&)> fillquerylists;

@@ -5,6 +5,7 @@
 #include "horseform/HorseSave.h"
 #include "horseform/screens/ClickableLabel.h"
 #include "horseform/screens/HorseFormHelp.h"
+#include "platform/ui/FocusedButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/RecordFile.h"
@@ -833,13 +834,8 @@ void HorseFormScreen::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Enter presses the button that has the focus (the boxes take Enter for their reminder first).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled()) {
-            event->accept();
-            b->click();
-            return;
-        }
-    }
+    if (pressFocusedButton(this, event))
+        return;
     QDialog::keyPressEvent(event);
 }
 

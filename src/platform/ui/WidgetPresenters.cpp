@@ -1,5 +1,7 @@
 #include "platform/ui/WidgetPresenters.h"
 
+#include "platform/Launching.h"
+
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
@@ -126,6 +128,7 @@ void installWidgetPresenters()
     setOpenFilePresenter(openFile);
     setHelpPresenter(&HelpWindow::showHelp);
     PrintService::install();
+    setTextFileOpener(openWithDesktop);
 }
 
 } // namespace tarvex

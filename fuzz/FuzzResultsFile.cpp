@@ -1,0 +1,58 @@
+// Fuzzes the reader of a track's results file and the search over it. Each input becomes the file; it
+// must open (a file of any length is a results file), count exactly its whole 161-byte records, decode
+// each one so that its numbers and spare bytes encode back unchanged, survive a chained search with its
+// tally and listing, and stay unchanged on disk.
+#include "FuzzSupport.h"
+
+#include "results/ResultsFile.h"
+#include "results/SearchListing.h"
+#include "results/StrikeRateSearch.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdint>
+
+using namespace tarvex;
+using tarvex::fuzz::check;
+using tarvex::fuzz::folder;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString path = folder().filePath(QStringLiteral("FUZZ.TXD"));
+    {
+        QFile f(path);
+        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(), "write input");
+    }
+    {
+        ResultsFile file(path);
+        check(file.open(), "a results file of any length opens");
+        check(file.wholeRecords() == static_cast<int>(size / ResultRecord::Length), "whole records counted");
+        for (int n = 1; n <= file.wholeRecords(); ++n) {
+            const ResultRecord r = file.record(n);
+            check(r.Place == file.fields(n).place(), "the field reader agrees with the decoder");
+            check(r.StartingPrice == file.fields(n).startingPrice(), "the field reader agrees on money");
+            const QByteArray original = bytes.mid(static_cast<qsizetype>(n - 1) * ResultRecord::Length, ResultRecord::Length);
+            const QByteArray again = r.encode();
+            check(again.size() == ResultRecord::Length, "a record encodes to 161 bytes");
+            // The numbers and spare bytes travel unchanged (the two texts may hold bytes outside the code page).
+            check(again.left(34) == original.left(34) && again.mid(42, 104) == original.mid(42, 104),
+                  "a record's numbers and spare bytes round-trip");
+        }
+        // Seeds S1-S3, then winners: survivors stay in file order and the listing's Other is never negative.
+        ResultsState results;
+        StrikeRateSearch search(results);
+        const CriterionList& seeds = criterionList(Criterion::Seed);
+        const CriterionList& places = criterionList(Criterion::Place);
+        if (search.pass(file, seeds, seeds.entries[6]) && search.pass(file, places, places.entries[0])) {
+            check(std::is_sorted(search.survivors().begin(), search.survivors().end()), "survivors in file order");
+            search.tallyInto(file, results.row(1));
+            const TallyCells cells = searchListingCells(results);
+            check(!cells[3].startsWith(u'-'), "Other is never negative");
+        }
+        check(results.racecount <= file.wholeRecords(), "races counted once");
+    }
+    QFile f(path);
+    check(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, "the results file is left unchanged");
+    return 0;
+}

@@ -1,0 +1,92 @@
+#include "results/StrikeRateTexts.h"
+
+#include <cmath>
+
+namespace tarvex {
+
+QString countText(Currency count)
+{
+    return QString::number(count.wholePart());
+}
+
+QString decimalText(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    // Fifteen significant digits, written out in full.
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::clamp(14 - magnitude, 0, 340);
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    if (text.startsWith(QStringLiteral("0.")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")))
+        text.remove(1, 1);
+    return text;
+}
+
+QString percentText(double percentage)
+{
+    const QString text = decimalText(percentage);
+    const qsizetype point = text.indexOf(u'.');
+    QString whole = point < 0 ? text : text.left(point);
+    if (whole.isEmpty() || whole == QStringLiteral("-"))
+        whole = QStringLiteral("0");
+    return whole + u'%';
+}
+
+QString amountText(double value)
+{
+    QString text = decimalText(value);
+    const qsizetype point = text.indexOf(u'.');
+    if (point >= 0)
+        text.truncate(point + 3);
+    return u'$' + text;
+}
+
+QString placeAmountText(double value)
+{
+    return value < 1.0 ? QStringLiteral("$1.1") : amountText(value);
+}
+
+TallyCells tallyCells(const TallyRow& row, const QString& dash)
+{
+    const Currency zero;
+    const Currency total = row.total();
+    const Currency places = row.places();
+    const auto count = [&](Currency c) { return c == zero ? dash : countText(c); };
+    TallyCells cells;
+    cells[0] = count(row.Firsts);
+    cells[1] = count(row.Seconds);
+    cells[2] = count(row.Thirds);
+    cells[3] = count(row.Others);
+    cells[4] = total > zero ? countText(total) : dash;
+    cells[5] = total > zero && row.Firsts > zero ? percentText(row.Firsts.toDouble() / total.toDouble() * 100.0) : dash;
+    cells[6] = total > zero && places != zero ? percentText(places.toDouble() / total.toDouble() * 100.0) : dash;
+    cells[7] = row.WinDividends > zero && row.Firsts > zero ? amountText(row.WinDividends.toDouble() / row.Firsts.toDouble())
+                                                             : dash;
+    cells[8] = row.PlaceDividends > zero && places > zero
+        ? placeAmountText(row.PlaceDividends.toDouble() / places.toDouble())
+        : dash;
+    return cells;
+}
+
+QString searchCriteriaLine(const TallyRow& row, const CriteriaFlags& chosen)
+{
+    QString line = QStringLiteral("Search results for: ");
+    for (int k : kCriteriaWritingOrder) {
+        if (!chosen.at(static_cast<std::size_t>(k - 1)))
+            continue;
+        if (k != Criterion::Hash)
+            line += u'_';
+        line += row.label(k).trimmed();
+    }
+    return line;
+}
+
+} // namespace tarvex

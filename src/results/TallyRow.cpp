@@ -1,0 +1,86 @@
+#include "results/TallyRow.h"
+
+namespace tarvex {
+namespace {
+
+constexpr std::array<int, Criterion::Count> kWidths{6, 6, 6, 6, 6, 8, 8, 10, 8, 8, 12, 30, 12, 8, 6, 14, 6, 20, 9, 10};
+
+} // namespace
+
+TallyRow::TallyRow()
+{
+    for (int k = 1; k <= Criterion::Count; ++k)
+        setLabel(k, QString());
+}
+
+int TallyRow::labelWidth(int criterion)
+{
+    return kWidths.at(static_cast<std::size_t>(criterion - 1));
+}
+
+QString& TallyRow::slot(int criterion)
+{
+    switch (criterion) {
+    case Criterion::Hash: return HashKey;
+    case Criterion::Notation: return NotationKey;
+    case Criterion::Seed: return SeedKey;
+    case Criterion::TimeGraph: return TimeGraphKey;
+    case Criterion::Rating: return RatingKey;
+    case Criterion::LastTwo: return LastTwoKey;
+    case Criterion::FinishCalc: return FinishCalcKey;
+    case Criterion::Place: return PlaceKey;
+    case Criterion::Weight: return WeightKey;
+    case Criterion::Tab: return TabKey;
+    case Criterion::Distance: return DistanceKey;
+    case Criterion::Purse: return PurseKey;
+    case Criterion::DistanceChange: return DistanceChangeKey;
+    case Criterion::Price: return PriceKey;
+    case Criterion::Starters: return StartersKey;
+    case Criterion::RaceType: return RaceTypeKey;
+    case Criterion::Condition: return ConditionKey;
+    case Criterion::DollarStrike: return DollarStrikeKey;
+    case Criterion::Runs: return RunsKey;
+    default: return StrikeRateKey;
+    }
+}
+
+const QString& TallyRow::label(int criterion) const
+{
+    return const_cast<TallyRow*>(this)->slot(criterion);
+}
+
+void TallyRow::setLabel(int criterion, const QString& text)
+{
+    const int width = labelWidth(criterion);
+    slot(criterion) = text.left(width).leftJustified(width, u' ');
+}
+
+Currency placeEstimate(Currency startingPrice)
+{
+    // A third of a positive count of ten-thousandths, to the nearest (a third is never a half).
+    const Currency estimate = Currency::fromRaw((startingPrice.raw() + 1) / 3);
+    return estimate < Currency::fromRaw(12000) ? Currency::fromRaw(13000) : estimate;
+}
+
+void TallyRow::countResult(int place, Currency startingPrice)
+{
+    switch (place) {
+    case 1:
+        Firsts += Currency::fromInt(1);
+        WinDividends += startingPrice;
+        break;
+    case 2:
+        Seconds += Currency::fromInt(1);
+        break;
+    case 3:
+        Thirds += Currency::fromInt(1);
+        break;
+    default:
+        Others += Currency::fromInt(1);
+        return;
+    }
+    if (startingPrice > Currency())
+        PlaceDividends += placeEstimate(startingPrice);
+}
+
+} // namespace tarvex

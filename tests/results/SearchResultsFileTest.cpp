@@ -1,0 +1,122 @@
+// The search results file and the figure texts it shares with the listing and the printout: a block
+// byte for byte, blocks appended without touching earlier bytes, Clear in place, and the number texts.
+#include "fixtures/QStringPrinting.h"
+#include "fixtures/RaceFixture.h"
+#include "fixtures/TempHome.h"
+#include "platform/Messages.h"
+#include "results/SearchResultsFile.h"
+#include "results/StrikeRateTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+namespace {
+
+const QDateTime kSaved(QDate(2002, 4, 5), QTime(14, 7));
+
+TallyRow searchRow(CriteriaFlags& chosen)
+{
+    TallyRow row;
+    row.setLabel(Criterion::Hash, QStringLiteral("#2"));
+    row.setLabel(Criterion::Seed, QStringLiteral("S1-S3"));
+    row.setLabel(Criterion::TimeGraph, QStringLiteral("T1-T4"));
+    chosen[Criterion::Hash - 1] = chosen[Criterion::Seed - 1] = chosen[Criterion::TimeGraph - 1] = true;
+    row.countResult(1, Currency::fromDouble(4.5));
+    row.countResult(2, Currency::fromDouble(2.4));
+    row.countResult(5, Currency::fromDouble(12));
+    return row;
+}
+
+TEST(StrikeRateTexts, NumbersAreCutNotRounded)
+{
+    struct Case {
+        double value;
+        const char* percent;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {1.0 / 3 * 100, "33%", "$33.33"}, {2.0 / 3 * 100, "66%", "$66.66"}, {29.0 / 100 * 100, "29%", "$29"},
+        {100, "100%", "$100"},            {0.8, "0%", "$.8"},              {1.0 / 150 * 100, "0%", "$.66"},
+        {7.0 / 3, "2%", "$2.33"},         {4.5678, "4%", "$4.56"},          {1e-7, "0%", "$.00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(percentText(c.value), QString::fromLatin1(c.percent)) << c.value;
+        EXPECT_EQ(amountText(c.value), QString::fromLatin1(c.amount)) << c.value;
+    }
+    EXPECT_EQ(placeAmountText(0.9), QStringLiteral("$1.1"));
+    EXPECT_EQ(placeAmountText(1.25), QStringLiteral("$1.25"));
+    EXPECT_EQ(placeAmountText(1.0), QStringLiteral("$1"));
+    EXPECT_EQ(decimalText(0.5), QStringLiteral(".5"));
+}
+
+TEST(StrikeRateTexts, CriteriaLineWritesTheTimeGraphBeforeTheSeed)
+{
+    CriteriaFlags chosen{};
+    const TallyRow row = searchRow(chosen);
+    EXPECT_EQ(searchCriteriaLine(row, chosen), QStringLiteral("Search results for: #2_T1-T4_S1-S3"));
+    chosen[Criterion::Hash - 1] = false;
+    EXPECT_EQ(searchCriteriaLine(row, chosen), QStringLiteral("Search results for: _T1-T4_S1-S3"));
+    EXPECT_EQ(searchCriteriaLine(TallyRow(), CriteriaFlags{}), QStringLiteral("Search results for: "));
+}
+
+TEST(SearchResultsFile, ABlockIsWrittenByteForByte)
+{
+    CriteriaFlags chosen{};
+    const TallyRow row = searchRow(chosen);
+    const QByteArray expected = "\r\n"
+                                "Report for: BELMONT, created  05-April-2002 14:07\r\n"
+                                "\r\n"
+                                "Search results for: #2_T1-T4_S1-S3\r\n"
+                                "1st 2nd  3rd  Other  Total   Win%    Place%   AveWin $  AvePlace $   \r\n"
+                                "\r\n"
+                                "1   1    -    1      3       33%       66%       $4.5      $1.4      \r\n";
+    EXPECT_EQ(searchResultsBlock(QStringLiteral("BELMONT"), kSaved, row, chosen), expected);
+
+    // No winners: "-" under 1st, Win% and AveWin $; a place average below 1 reads $1.1 and ends the line.
+    TallyRow places;
+    places.Seconds = Currency::fromInt(2);
+    places.Thirds = Currency::fromInt(1);
+    places.PlaceDividends = Currency::fromDouble(2);
+    const QByteArray block = searchResultsBlock(QStringLiteral("ELM"), kSaved, places, CriteriaFlags{});
+    EXPECT_TRUE(block.endsWith("-   2    1    -      3       -         100%      -         $1.1\r\n")) << block.constData();
+
+    // A first count of five digits runs past column 5: the second count starts a new line there.
+    TallyRow big;
+    big.Firsts = Currency::fromInt(12345);
+    big.Seconds = Currency::fromInt(1);
+    EXPECT_TRUE(searchResultsBlock(QStringLiteral("ELM"), kSaved, big, CriteriaFlags{}).contains("\r\n12345\r\n    1    -"));
+}
+
+TEST(SearchResultsFile, SavesAppendAndClearEmptiesInPlace)
+{
+    fixtures::TempHome home;
+    const QString path = searchResultsFilePath();
+    EXPECT_EQ(path, home.data() + QStringLiteral("TVXSearch.txt"));
+    ASSERT_TRUE(appendSearchResults(path, "first block"));
+    ASSERT_TRUE(appendSearchResults(path, "second"));
+    EXPECT_EQ(fixtures::readBytes(path), QByteArray("first blocksecond"));
+    ASSERT_TRUE(clearSearchResultsFile(path));
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    QFile::remove(path);
+    ASSERT_TRUE(clearSearchResultsFile(path)); // a missing file is made empty
+    EXPECT_TRUE(QFileInfo(path).isFile());
+}
+
+TEST(SearchResultsFile, FailuresNameTheFile)
+{
+    fixtures::TempHome home;
+    const QString path = searchResultsFilePath();
+    QDir().mkpath(path); // a folder in its place
+    ScriptedMessages messages;
+    EXPECT_FALSE(appendSearchResults(path, "x"));
+    EXPECT_FALSE(clearSearchResultsFile(path));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    for (const MessageRequest& m : messages.shown())
+        EXPECT_TRUE(m.text.contains(QStringLiteral("TVXSearch.txt")));
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// The search passes in memory and the listing: chained passes keep the file's order, races are counted
+// once, the place pass's source count, and the listing's cells and drawing (rules for Other and Total,
+// the rates' divisors and the number texts), with the printed form.
+#include "fixtures/QStringPrinting.h"
+#include "fixtures/results/ResultsWriter.h"
+#include "platform/RecorderSurface.h"
+#include "results/SearchListing.h"
+#include "results/StrikeRateSearch.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+namespace {
+
+struct SearchFixture {
+    QTemporaryDir dir;
+    ResultsState results;
+    std::optional<ResultsFile> file;
+
+    void write(const std::vector<ResultRecord>& records)
+    {
+        const QString path = dir.filePath(QStringLiteral("TRACK.TXD"));
+        fixtures::writeResultsFile(path, records);
+        file.emplace(path);
+        ASSERT_TRUE(file->open());
+    }
+    bool pass(StrikeRateSearch& search, int criterion, int position)
+    {
+        const CriterionList& list = criterionList(criterion);
+        const CriterionEntry& entry = list.entries.at(static_cast<std::size_t>(position - 1));
+        search.choose(list, position, entry.text);
+        return search.pass(*file, list, entry);
+    }
+};
+
+TEST(StrikeRateSearch, ChainedPassesKeepFileOrderAndCountEachRaceOnce)
+{
+    // Three races of five runners; ratings run 1..5 with the TAB numbers.
+    std::vector<ResultRecord> records;
+    for (int race = 0; race < 3; ++race)
+        for (int tab = 1; tab <= 5; ++tab) {
+            ResultRecord r = fixtures::result(tab, tab);
+            r.Rating = static_cast<std::int16_t>(tab);
+            r.Condition = static_cast<std::int16_t>(race == 1 ? 4 : 1);
+            records.push_back(r);
+        }
+    SearchFixture f;
+    f.write(records);
+    StrikeRateSearch search(f.results);
+    EXPECT_EQ(f.results.tally.size(), 6u);
+    ASSERT_TRUE(f.pass(search, Criterion::Rating, 11)); // R1-R5: everything
+    ASSERT_TRUE(f.pass(search, Criterion::Rating, 12)); // R3-R8
+    ASSERT_TRUE(f.pass(search, Criterion::Condition, 2)); // Good
+    EXPECT_EQ(search.survivors(), (std::vector<int>{3, 4, 5, 13, 14, 15}));
+    // Races are counted once, however many criteria are chained.
+    EXPECT_EQ(f.results.racecount, 3);
+    EXPECT_TRUE(f.results.chosen(Criterion::Rating));
+    EXPECT_TRUE(f.results.chosen(Criterion::Condition));
+    EXPECT_EQ(f.results.row(1).RatingKey, QStringLiteral("R3-R8 "));
+    EXPECT_FALSE(f.results.nomatch);
+
+    // A pass that keeps nothing.
+    EXPECT_FALSE(f.pass(search, Criterion::Place, 1) && f.pass(search, Criterion::Rating, 1));
+    EXPECT_TRUE(f.results.nomatch);
+}
+
+TEST(StrikeRateSearch, ThePlacePassCountsItsSourceAndRangesSetTheirTop)
+{
+    // 12 races of 8 runners: seeds 1..6 for TABs 1..6, the winner always TAB 1.
+    std::vector<ResultRecord> records;
+    for (int race = 0; race < 12; ++race)
+        for (int tab = 1; tab <= 8; ++tab) {
+            ResultRecord r = fixtures::result(tab, tab);
+            r.Seed = static_cast<std::int16_t>(tab <= 6 ? tab : 0);
+            records.push_back(r);
+        }
+    SearchFixture f;
+    f.write(records);
+    StrikeRateSearch search(f.results);
+    ASSERT_TRUE(f.pass(search, Criterion::Seed, 7)); // S1-S3
+    EXPECT_EQ(f.results.toprange, 3);
+    ASSERT_TRUE(f.pass(search, Criterion::Place, 1));
+    EXPECT_EQ(f.results.sourcecount, 36);
+    EXPECT_EQ(f.results.row(1).PlaceKey.trimmed(), QStringLiteral("Win"));
+    search.tallyInto(*f.file, f.results.row(1));
+    EXPECT_EQ(f.results.row(1).Firsts, Currency::fromInt(12));
+    // Under the place criterion: 36 / 3 = 12 races, 12 winners.
+    const TallyCells cells = searchListingCells(f.results);
+    EXPECT_EQ(cells[3], QStringLiteral("0"));
+    EXPECT_EQ(cells[4], QStringLiteral("12"));
+    EXPECT_EQ(cells[5], QStringLiteral("100%"));
+    EXPECT_EQ(cells[6], QStringLiteral(" -")); // no seconds or thirds
+}
+
+TEST(StrikeRateSearch, AMissingFileMatchesNothing)
+{
+    ResultsState results;
+    ResultsFile file(QStringLiteral("/nonexistent/NONE.TXD"));
+    EXPECT_FALSE(file.open());
+    StrikeRateSearch search(results);
+    const CriterionList& list = criterionList(Criterion::Rating);
+    EXPECT_FALSE(search.pass(file, list, list.entries[0]));
+    EXPECT_TRUE(results.nomatch);
+}
+
+// A listing case: the tally row's counts and the search's figures.
+struct ListingCase {
+    const char* what;
+    int F, S, T, O;
+    double W, D;
+    int racecount;
+    bool place;
+    int sourcecount, toprange;
+    std::array<const char*, 9> cells;
+};
+
+TEST(SearchListing, CellsFollowTheRulesForOtherTotalAndTheRates)
+{
+    const ListingCase cases[] = {
+        {"a winner at 4.50 and a second at 2.40", 1, 1, 0, 0, 4.5, 2.8, 2, false, 0, 0,
+         {"1", "1", " -", " -", "2", "50%", "100%", "$4.5", "$1.4"}},
+        {"only winners: no Place%", 2, 0, 0, 1, 9, 3, 10, false, 0, 0,
+         {"2", " -", " -", "1", "3", "66%", " -", "$4.5", "$1.5"}},
+        {"an average place dividend below 1", 1, 1, 1, 0, 1, 2, 10, false, 0, 0,
+         {"1", "1", "1", " -", "3", "33%", "100%", "$1", "$1.1"}},
+        {"several runners per race: Other no lower than 0, Total and rates by the races", 50, 50, 50, 150, 500, 300, 100,
+         false, 0, 0, {"50", "50", "50", "0", "100", "50%", "150%", "$10", "$2"}},
+        {"place 1st after S1-S3: 31 records before the place pass", 10, 0, 0, 0, 50, 15, 100, true, 31, 3,
+         {"10", " -", " -", "0", "10", "96%", " -", "$5", "$1.5"}},
+        {"place 2nd without a range", 0, 4, 0, 0, 0, 6, 100, true, 20, 0,
+         {" -", "4", " -", "16", "20", " -", "20%", " -", "$1.5"}},
+        {"nothing at all", 0, 0, 0, 0, 0, 0, 0, false, 0, 0, {" -", " -", " -", " -", " -", " -", " -", " -", " -"}},
+        {"one winner in 150 runners", 1, 0, 0, 149, 3, 1.3, 0, false, 0, 0,
+         {"1", " -", " -", "149", "150", "0%", " -", "$3", "$1.3"}},
+    };
+    for (const ListingCase& c : cases) {
+        ResultsState results;
+        results.tally.assign(1, TallyRow());
+        TallyRow& row = results.row(1);
+        row.Firsts = Currency::fromInt(c.F);
+        row.Seconds = Currency::fromInt(c.S);
+        row.Thirds = Currency::fromInt(c.T);
+        row.Others = Currency::fromInt(c.O);
+        row.WinDividends = Currency::fromDouble(c.W);
+        row.PlaceDividends = Currency::fromDouble(c.D);
+        results.racecount = c.racecount;
+        results.critchosen[Criterion::Place - 1] = c.place;
+        results.sourcecount = c.sourcecount;
+        results.toprange = c.toprange;
+        const TallyCells cells = searchListingCells(results);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(cells[i], QString::fromLatin1(c.cells[i])) << c.what << ", cell " << i;
+    }
+}
+
+TEST(SearchListing, StoresTheCappedOtherForThePrintout)
+{
+    ResultsState results;
+    results.tally.assign(1, TallyRow());
+    results.row(1).Firsts = Currency::fromInt(30);
+    results.row(1).Others = Currency::fromInt(200);
+    results.racecount = 100;
+    searchListingCells(results);
+    EXPECT_EQ(results.row(1).Others, Currency::fromInt(70));
+}
+
+TEST(SearchListing, DrawsAndPrintsItsLines)
+{
+    ResultsState results;
+    results.tally.assign(6, TallyRow());
+    TallyRow& row = results.row(1);
+    row.setLabel(Criterion::Notation, QStringLiteral("W/P"));
+    row.setLabel(Criterion::Seed, QStringLiteral("S1-S3"));
+    results.critchosen[Criterion::Notation - 1] = results.critchosen[Criterion::Seed - 1] = true;
+    row.countResult(1, Currency::fromDouble(4.5));
+    row.countResult(2, Currency::fromDouble(2.4));
+    results.racecount = 2;
+
+    RecorderSurface screen(9135, 5415, false, SurfaceFont{QStringLiteral("MS Sans Serif"), 8.25}, Qt::white, Qt::black);
+    drawSearchListing(screen, results);
+    const QStringList lines = screen.lines();
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[1], QStringLiteral("Search results for: _W/P_S1-S3"));
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_EQ(lines[3], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
+    EXPECT_TRUE(screen.find(QStringLiteral("1st"))->font.underline);
+    EXPECT_EQ(screen.find(QStringLiteral("AvePlace $"))->column, 57);
+    EXPECT_EQ(lines[4], QString());
+    EXPECT_EQ(lines[5], QStringLiteral("11 - -250%100%$4.5$1.4"));
+    EXPECT_EQ(screen.find(QStringLiteral("100%"))->column, 40);
+    EXPECT_FALSE(screen.find(QStringLiteral("$1.4"))->font.underline);
+
+    RecorderSurface paper;
+    printSearchResults(paper, results, QStringLiteral("BELMONT   "), QDate(2002, 4, 5));
+    const QStringList printed = paper.lines();
+    ASSERT_GE(printed.size(), 6);
+    EXPECT_EQ(printed[0], QStringLiteral("Report for: BELMONT   , printed on 05-April-2002"));
+    EXPECT_EQ(printed[1], QString());
+    EXPECT_EQ(printed[2], QStringLiteral("Search results for: _W/P_S1-S3"));
+    EXPECT_EQ(printed[3], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
+    EXPECT_EQ(printed[4], QString());
+    // The printout works from the counts as they stand: no race cap, "-" for the empty cells.
+    EXPECT_EQ(printed[5], QStringLiteral("11--250%100%$4.5$1.4"));
+    EXPECT_EQ(paper.orientation(), PageOrientation::Landscape);
+    EXPECT_DOUBLE_EQ(paper.find(QStringLiteral("1st"))->font.size, 12);
+}
+
+} // namespace
