@@ -1,6 +1,7 @@
 #include "app/WindowController.h"
 
 #include "app/AboutBox.h"
+#include "app/AppJockeyTrainerWiring.h"
 #include "app/AppRatingScreens.h"
 #include "app/AppResultsWiring.h"
 #include "app/StartScreen.h"
@@ -28,6 +29,7 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     };
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
+    wireJockeyTrainer(state_, analysisHooks_);
 }
 
 void WindowController::fillRaceHooks()
@@ -37,7 +39,7 @@ void WindowController::fillRaceHooks()
     // the program it is a window of its own.
     raceHooks_.editHorseForm = [this](int slot, const QString& raceLine, const QString& backCaption) {
         state_.race.curentry = slot;
-        HorseFormScreen editor(state_.race, HorseFormHooks{});
+        HorseFormScreen editor(state_.race, horseFormJockeyTrainerHooks(state_));
         editor.setRaceLine(raceLine);
         editor.setBackCaption(backCaption);
         state_.race.horsesaved = false;

@@ -73,14 +73,14 @@ struct PreparedRace {
         services.trackFileBase = [this] { return trackBase; };
         services.count = [this](JockeyTrainerRecord& record, const CountPass& pass) {
             if (!resultsKnown)
-                return false;
+                return CountOutcome::NoResultsFile;
             startPass(record, pass);
             for (const StoredResult& r : kResults)
                 countResult(record, pass, r.jockey, r.trainer, r.place, Currency::fromDouble(r.dividend));
             finishPass(record, pass);
-            return true;
+            return CountOutcome::Counted;
         };
-        services.showReport = [this](int kind) { reports.push_back(kind); };
+        services.showReport = [this](int kind, QWidget*) { reports.push_back(kind); };
         return jockeyTrainerHooks(race, jt, services);
     }
 

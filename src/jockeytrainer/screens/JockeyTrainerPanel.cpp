@@ -58,11 +58,11 @@ JockeyTrainerPanel::JockeyTrainerPanel(HorseFormScreen& form, RaceState& race, J
     connect(c_.ZeroTr, &QPushButton::clicked, this, [this] { zero(Side::Trainer); });
     auto report = [this](int kind) {
         if (services_.showReport)
-            services_.showReport(kind);
+            services_.showReport(kind, &form_);
     };
-    connect(c_.Bothreport, &QPushButton::clicked, this, [report] { report(JTReport::Pairs); });
-    connect(c_.JoReport, &QPushButton::clicked, this, [report] { report(JTReport::Jockeys); });
-    connect(c_.TrReport, &QPushButton::clicked, this, [report] { report(JTReport::Trainers); });
+    connect(c_.Bothreport, &QPushButton::clicked, this, [report] { report(ReportKind::JockeyTrainerPairs); });
+    connect(c_.JoReport, &QPushButton::clicked, this, [report] { report(ReportKind::AllJockeys); });
+    connect(c_.TrReport, &QPushButton::clicked, this, [report] { report(ReportKind::AllTrainers); });
     for (QLineEdit* box : {c_.Jockname, c_.Trainername}) {
         box->installEventFilter(this);
         box->setContextMenuPolicy(Qt::NoContextMenu);
@@ -104,8 +104,8 @@ void JockeyTrainerPanel::fillLists()
     const ListFileNames names = listFileNames(base);
     for (const QString& path : {names.jockeys, names.trainers, names.horses})
         createListFileIfMissing(path);
-    const JockeyTrainerList jockeys = readListFile(names.jockeys);
-    const JockeyTrainerList trainers = readListFile(names.trainers);
+    const JockeyTrainerList jockeys = readJockeyTrainerList(names.jockeys);
+    const JockeyTrainerList trainers = readJockeyTrainerList(names.trainers);
     c_.Jolist->addItems(jockeys.names);
     c_.JoListLoc->addItems(jockeys.codes);
     c_.TRlist->addItems(trainers.names);
@@ -150,9 +150,11 @@ std::int16_t JockeyTrainerPanel::pickedCode(Side side) const
 
 bool JockeyTrainerPanel::countPass(const CountPass& pass)
 {
-    if (services_.count && services_.count(jt_.thisjt, pass))
+    const CountOutcome outcome = services_.count ? services_.count(jt_.thisjt, pass) : CountOutcome::NoResultsFile;
+    if (outcome == CountOutcome::Counted)
         return true;
-    showMessage(QStringLiteral("No results file is known for this track, so no strike rates can be counted."),
+    if (outcome == CountOutcome::NoResultsFile)
+        showMessage(QStringLiteral("No results file is known for this track, so no strike rates can be counted."),
                 kProductTitle, MsgButtons::Ok, MsgIcon::Information);
     return false;
 }

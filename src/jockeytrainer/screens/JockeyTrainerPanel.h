@@ -15,6 +15,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QWidget;
 
 namespace tarvex {
 
@@ -25,11 +26,10 @@ struct JockeyTrainerServices {
     // The track's file base (the data folder's path and the track's name), looking the race's venue up
     // when no results file is known yet; empty when the venue is not known.
     std::function<QString()> trackFileBase;
-    // One counting pass over the track's results file into the record; false (the record unchanged)
-    // when no results file is known or it cannot be read.
-    std::function<bool(JockeyTrainerRecord&, const CountPass&)> count;
-    // Shows report kind 9, 10 or 11 from the horse form.
-    std::function<void(int reportKind)> showReport;
+    // One counting pass over the track's results file into the record (unchanged unless counted).
+    std::function<CountOutcome(JockeyTrainerRecord&, const CountPass&)> count;
+    // Shows report kind 9, 10 or 11 over the horse form.
+    std::function<void(int reportKind, QWidget* form)> showReport;
 };
 
 class JockeyTrainerPanel : public QObject {
