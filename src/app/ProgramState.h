@@ -5,6 +5,7 @@
 #include "race/RaceState.h"
 #include "rating/RatingState.h"
 #include "results/ResultsState.h"
+#include "timegraphs/TimeGraphState.h"
 
 namespace tarvex {
 
@@ -12,7 +13,11 @@ struct ProgramState {
     RaceState race;     // the current race: its files, details, field and rated list
     RatingState rating; // the rating rows, the top six and the results of scoring a runner
     ResultsState results; // the results database: the track's files, the tally, the report kind
+<<<<<<< HEAD
     JockeyTrainerState jockeytrainer; // the jockey/trainer record of the runner on the horse form
+=======
+    TimeGraphState timegraphs; // the graph screen's run count and compress switch, the data view's averages
+>>>>>>> main
 };
 
 } // namespace tarvex

@@ -4,6 +4,7 @@
 #include "app/AppJockeyTrainerWiring.h"
 #include "app/AppRatingScreens.h"
 #include "app/AppResultsWiring.h"
+#include "app/AppTimeGraphsWiring.h"
 #include "app/StartScreen.h"
 #include "horseform/screens/HorseFormScreen.h"
 #include "platform/ui/Modal.h"
@@ -29,6 +30,7 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     };
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
+    wireTimeGraphs(state_, raceHooks_, analysisHooks_);
     wireJockeyTrainer(state_, analysisHooks_);
 }
 
