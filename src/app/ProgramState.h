@@ -13,11 +13,8 @@ struct ProgramState {
     RaceState race;     // the current race: its files, details, field and rated list
     RatingState rating; // the rating rows, the top six and the results of scoring a runner
     ResultsState results; // the results database: the track's files, the tally, the report kind
-<<<<<<< HEAD
-    JockeyTrainerState jockeytrainer; // the jockey/trainer record of the runner on the horse form
-=======
     TimeGraphState timegraphs; // the graph screen's run count and compress switch, the data view's averages
->>>>>>> main
+    JockeyTrainerState jockeytrainer; // the jockey/trainer record of the runner on the horse form
 };
 
 } // namespace tarvex
