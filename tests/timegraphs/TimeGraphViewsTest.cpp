@@ -245,6 +245,12 @@ TEST(TimeGraphChart, TenOrFewerAndNoRunnerLeft)
     EXPECT_EQ(c.scratchedCaption, "Scratched: 1.2.");
     race.horsecount = 11;
     EXPECT_TRUE(runButtonEnablesSwitch(race));
+
+    // The average line is the field's total over the runners drawn, less the baseline, not rounded first.
+    race.timegraph = rowsTable({{"1", {0, 0, 0, 0, 17}, 17}, {"2", {0, 0, 0, 0, 17}, 16}, {"3", {0, 0, 0, 0, 17}, 17}});
+    const TimeGraphChart three = allgraph(race, graph);
+    ASSERT_TRUE(three.average);
+    EXPECT_DOUBLE_EQ(*three.average, 50.0 / 3 - 16.18);
 }
 
 TEST(RunGraph, TitleBarsTextAndPlace)
