@@ -18,6 +18,8 @@ targets=(
   "FuzzResultsFile 6000"
   "FuzzVenueList 20000"
   "FuzzRaceTypeList 20000"
+  "FuzzJockeyTrainerFile 2000"
+  "FuzzListFile 20000"
 )
 for entry in "${targets[@]}"; do
   read -r target runs <<<"$entry"

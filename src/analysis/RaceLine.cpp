@@ -1,16 +1,8 @@
 #include "analysis/RaceLine.h"
 
-#include "analysis/ShortNumber.h"
-#include "platform/TextNumber.h"
-
 #include <QLocale>
 
 namespace tarvex {
-
-QString raceLengthWords(const QString& lengthBox, bool metric)
-{
-    return trimmedShortNumber(numberOfText(lengthBox)) + (metric ? QStringLiteral(" metres") : QStringLiteral(" yards"));
-}
 
 QString raceLine(const RaceState& race, const QDate& today)
 {

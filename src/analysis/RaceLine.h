@@ -9,10 +9,6 @@
 
 namespace tarvex {
 
-// The length with its unit: the number value of the length box's text followed by " metres" in a metric
-// race and " yards" otherwise (the box holds the length in yards for a race in furlongs).
-QString raceLengthWords(const QString& lengthBox, bool metric);
-
 // The whole line from the race screen's boxes (race.raceDetails()), the long race date, the units and
 // the condition flags; `today` is the date printed.
 QString raceLine(const RaceState& race, const QDate& today);

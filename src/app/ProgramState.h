@@ -4,6 +4,7 @@
 #include "race/RaceState.h"
 #include "rating/RatingState.h"
 #include "results/ResultsState.h"
+#include "timegraphs/TimeGraphState.h"
 
 namespace tarvex {
 
@@ -11,6 +12,7 @@ struct ProgramState {
     RaceState race;     // the current race: its files, details, field and rated list
     RatingState rating; // the rating rows, the top six and the results of scoring a runner
     ResultsState results; // the results database: the track's files, the tally, the report kind
+    TimeGraphState timegraphs; // the graph screen's run count and compress switch, the data view's averages
 };
 
 } // namespace tarvex

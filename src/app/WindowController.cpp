@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/AppRatingScreens.h"
 #include "app/AppResultsWiring.h"
+#include "app/AppTimeGraphsWiring.h"
 #include "app/StartScreen.h"
 #include "horseform/screens/HorseFormScreen.h"
 #include "platform/ui/Modal.h"
@@ -28,6 +29,7 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     };
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
+    wireTimeGraphs(state_, raceHooks_, analysisHooks_);
 }
 
 void WindowController::fillRaceHooks()

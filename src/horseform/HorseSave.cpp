@@ -70,6 +70,7 @@ SaveStatus saveHorseForm(RaceState& race, const CheckOutcome& outcome, const Joc
         EntryRecord& e = race.entry(race.curentry);
         race.savedcaption = displayNameFor(record.HorseName, record.Barrier);
         e.DisplayName = fitText(race.savedcaption, 30);
+        e.DrawnBarrier = record.Barrier;
         if (outcome.weightAccepted)
             e.WeightThisRace = outcome.weight;
     }

@@ -1,5 +1,6 @@
 #include "race/RaceDetailTexts.h"
 
+#include "platform/TextNumber.h"
 #include "race/RaceCodes.h"
 
 namespace tarvex {
@@ -28,10 +29,16 @@ RaceDetailTexts raceDetailTextsOf(const RaceHeader& header, bool metric)
     return d;
 }
 
+QString raceLengthWords(const QString& lengthBox, bool metric)
+{
+    return QString::number(numberOfText(lengthBox.trimmed()), 'g', 15)
+        + (metric ? QStringLiteral(" metres") : QStringLiteral(" yards"));
+}
+
 QString graphCaption(const RaceDetailTexts& d, bool metric)
 {
     return d.venue.trimmed() + QStringLiteral(" race ") + d.raceNumber.trimmed() + QStringLiteral(" over ")
-        + d.raceLength.trimmed() + (metric ? QStringLiteral("etres for $") : QStringLiteral("urlongs for "))
+        + raceLengthWords(d.raceLength, metric) + (metric ? QStringLiteral(" for $") : QStringLiteral(" for "))
         + d.prize.trimmed() + QStringLiteral(", track is rated as ") + d.condition.trimmed();
 }
 

@@ -19,9 +19,15 @@ struct RaceDetailTexts {
 // The texts the boxes show for a race details record just loaded.
 RaceDetailTexts raceDetailTextsOf(const RaceHeader& header, bool metric);
 
-// The graph screen's caption: venue, " race ", race number, " over ", length, then "etres for $" in a
-// metric race or "urlongs for " otherwise, prize, ", track is rated as " and condition, each text with
-// blanks trimmed (NORTHFIELD race 3 over 1200 metres for $50000, track is rated as Good).
+// The length with its unit, as every caption and heading names it: the number value of the length box's
+// text followed by " metres" in a metric race and " yards" otherwise (the box holds the length in yards
+// for a race in furlongs, "1570 y").
+QString raceLengthWords(const QString& lengthBox, bool metric);
+
+// The graph screen's caption (also the horse form editor's race line): venue, " race ", race number,
+// " over ", the length with its unit, " for $" in a metric race or " for " otherwise, prize,
+// ", track is rated as " and condition, each text with blanks trimmed
+// (NORTHFIELD race 3 over 1200 metres for $50000, track is rated as Good).
 QString graphCaption(const RaceDetailTexts& details, bool metric);
 
 } // namespace tarvex

@@ -58,6 +58,15 @@ void showDetails(RaceDisplay& d, const RaceState& s)
     d.venue = texts.venue;
 }
 
+// Every race load starts from empty time-graph tables: only a race's own time-graph data file fills them.
+void forgetTimeGraph(RaceState& s)
+{
+    s.timegraph.clear();
+    s.timedrunners = 0;
+    s.rungraphaverage = 0;
+    s.scratchedrows = false;
+}
+
 } // namespace
 
 std::optional<QString> RaceLoader::checkFileLength(qint64 bytes)
@@ -153,6 +162,7 @@ std::optional<RaceDisplay> RaceLoader::loadSavedRace(const QString& racefile)
     s.thisrace = *header;
     s.rated.clear();
     s.entries.assign(static_cast<std::size_t>(count), EntryRecord{});
+    forgetTimeGraph(s);
 
     RaceDisplay d;
     d.lanes.resize(static_cast<std::size_t>(count));
@@ -268,6 +278,7 @@ std::optional<RaceDisplay> RaceLoader::buildNewRace()
     s.horsecount = static_cast<double>(count);
     s.rated.clear();
     s.entries.assign(static_cast<std::size_t>(count), EntryRecord{});
+    forgetTimeGraph(s);
     RaceDisplay d;
     d.newRace = true;
     d.hideScroll = true;

@@ -39,6 +39,12 @@ std::optional<RunnerActions::Captions> RunnerActions::changeScratching(int slot,
     return captions;
 }
 
+std::optional<RunnerActions::Captions> RunnerActions::relabel()
+{
+    redoBarriers(state_.entries);
+    return barrierCaptions(state_);
+}
+
 bool RunnerActions::leaveOut(int slot)
 {
     if (!validSlot(slot))

@@ -25,6 +25,9 @@ public:
     std::optional<Captions> undoScratching(int slot);
     // Gives the runner of `slot` the status "not rated yet", so that the ratings leave it out.
     bool leaveOut(int slot);
+    // After a runner's form was saved (with its drawn barrier in the field): every barrier after
+    // scratchings worked out afresh, and the captions that show them, as loading gives them.
+    std::optional<Captions> relabel();
 
 private:
     std::optional<Captions> changeScratching(int slot, bool scratching);

@@ -50,4 +50,17 @@ int RunnerMenu::offsetTwips(const QString& label)
     return 120 * static_cast<int>(label.trimmed().size());
 }
 
+int stepRunGraphSlot(const std::vector<EntryRecord>& entries, int from, int step)
+{
+    const int n = static_cast<int>(entries.size());
+    int slot = from;
+    for (int k = 0; k < n; ++k) {
+        slot = ((slot - 1 + step) % n + n) % n + 1;
+        const int status = entries[static_cast<std::size_t>(slot - 1)].Status;
+        if (status != EntryStatus::Scratched && status != EntryStatus::FirstStart)
+            return slot;
+    }
+    return from;
+}
+
 } // namespace tarvex

@@ -2,8 +2,11 @@
 // The captions and enabling of the race screen's per-horse pop-up menu for the runner whose label was
 // clicked: edit or rate its form, scratch it (or undo its scratching), show its run graph, leave it out
 // of the ratings.
+#include "race/EntryRecord.h"
+
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace tarvex {
 
@@ -22,5 +25,10 @@ struct RunnerMenu {
     // label's trimmed caption.
     static int offsetTwips(const QString& label);
 };
+
+// The run-graph panel's "&Next" (step 1) and "&Back" (step -1): the next or previous runner slot from
+// `from`, round the field, passing over scratched runners and first starters and trying each slot at
+// most once; `from` itself when every other runner is passed over.
+int stepRunGraphSlot(const std::vector<EntryRecord>& entries, int from, int step);
 
 } // namespace tarvex

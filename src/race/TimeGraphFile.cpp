@@ -39,13 +39,6 @@ QString numberText(double value)
     return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
 }
 
-QByteArray itemLine(const QString& item)
-{
-    QString text = item.trimmed();
-    text.replace(u'"', u'\'');
-    return '"' + toCp1252(text) + "\"\r\n";
-}
-
 std::int16_t wholeNumberOf(const QString& cell)
 {
     std::int16_t out = 0;
@@ -71,6 +64,15 @@ void copyFigures(const TimeGraphTables& t, int rowsRow, int summaryRow, EntryRec
 }
 
 } // namespace
+
+QByteArray timeGraphItemLine(const QString& item)
+{
+    QString text = item.trimmed();
+    text.replace(u'"', u'\'');
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return '"' + toCp1252(text) + "\"\r\n";
+}
 
 bool parseTimeGraphText(const QByteArray& text, TimeGraphTables& tables, QString& problem)
 {
@@ -164,17 +166,22 @@ void reportUnreadableTimeGraph(const QString& path, const QString& problem)
 QByteArray timeGraphFileText(const TimeGraphTables& tables, const QString& heading)
 {
     const int n = std::clamp(tables.rowCount, 0, TimeGraphTables::MaxRows);
-    QByteArray text = itemLine(heading) + itemLine(QString::number(n)) + itemLine(numberText(tables.average));
+    QByteArray text = timeGraphItemLine(heading) + timeGraphItemLine(QString::number(n)) + timeGraphItemLine(numberText(tables.average));
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= TimeGraphTables::RowColumns; ++c)
-            text += itemLine(tables.row(r, c));
+            text += timeGraphItemLine(tables.row(r, c));
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= TimeGraphTables::SummaryColumns; ++c)
-            text += itemLine(tables.sum(r, c));
+            text += timeGraphItemLine(tables.sum(r, c));
     return text;
 }
 
 bool saveTimeData(const QString& path, const TimeGraphTables& tables, const QString& heading)
+{
+    return writeTimeGraphText(path, timeGraphFileText(tables, heading));
+}
+
+bool writeTimeGraphText(const QString& path, const QByteArray& text)
 {
     const QString target = resolveFileName(path);
     QSaveFile f(target);
@@ -182,7 +189,6 @@ bool saveTimeData(const QString& path, const TimeGraphTables& tables, const QStr
         reportFileFailure(target, QStringLiteral("write"), f.errorString());
         return false;
     }
-    const QByteArray text = timeGraphFileText(tables, heading);
     if (f.write(text) != text.size() || !f.commit()) {
         reportFileFailure(target, QStringLiteral("write"), f.errorString());
         return false;

@@ -49,11 +49,16 @@ TimeGraphFileState readRaceTimeGraph(RaceState& state);
 
 // The text of a time-graph data file for rows 1 to rowCount of the tables: each item on a line of its
 // own in double quotes, lines ending in CR LF; cells written with blanks trimmed. A double quote inside
-// a cell, which the format cannot hold, is written as an apostrophe.
+// a cell, which the format cannot hold, is written as an apostrophe, and a line end inside one as a
+// blank, so every value keeps a line of its own.
 QByteArray timeGraphFileText(const TimeGraphTables& tables, const QString& heading);
 // Writes that text to `path`, replacing the file whole only once all of it is written; a failure is
 // reported in a message naming the file and returned as false.
 bool saveTimeData(const QString& path, const TimeGraphTables& tables, const QString& heading);
+// One value's line of that text.
+QByteArray timeGraphItemLine(const QString& item);
+// Writes a time-graph file's text to `path` as saveTimeData does.
+bool writeTimeGraphText(const QString& path, const QByteArray& text);
 
 // Loading a prepared race: reads the race's time-graph data file (state.timedatafile := the race base
 // name followed by "twz") into state.timegraph, puts both tables in TAB order, brings the scratched

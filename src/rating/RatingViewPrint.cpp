@@ -14,15 +14,6 @@ QString trimmedRight(const QString& text)
     return text.left(end);
 }
 
-// The race length box without the unit letter that the race screen puts after the number ("1200 m").
-QString lengthWithoutUnit(const QString& box, QChar unit)
-{
-    QString text = box.trimmed();
-    if (text.endsWith(unit, Qt::CaseInsensitive))
-        text = text.left(text.size() - 1).trimmed();
-    return text;
-}
-
 void printWholeField(DrawingSurface& p, const RaceState& race, RatingState& rating, const RaceHeadingTexts& boxes,
                      const QDate& today)
 {
@@ -128,9 +119,7 @@ QString ratingViewHeading(const RaceState& race, const RaceHeadingTexts& boxes)
 {
     // The length box holds the number and a unit letter ("1200 m", "1320 y"); the heading spells the
     // unit out whether or not the letter is there.
-    const QString length = race.metric
-        ? lengthWithoutUnit(boxes.length, u'm') + QStringLiteral(" metres. Start Time:- ")
-        : lengthWithoutUnit(boxes.length, u'y') + QStringLiteral(" yards. Start Time:- ");
+    const QString length = raceLengthWords(boxes.length, race.metric) + QStringLiteral(". Start Time:- ");
     return QStringLiteral("Rating view, ") + boxes.venue.trimmed() + QStringLiteral(" ") + QStringLiteral("Race ")
         + trimmedRight(boxes.raceNumber) + QStringLiteral(" on ") + race.racedatelong + QStringLiteral(" over ")
         + length + boxes.startTime.trimmed();

@@ -2,6 +2,7 @@
 // show the real horse form editor, and a saved form is scored by the rating engine. Races are created
 // on the start screen and driven headless, every modal screen answered by the modal hook.
 #include "app/WindowController.h"
+#include "fixtures/DemoMeeting.h"
 #include "fixtures/TempHome.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
@@ -37,6 +38,17 @@ struct Program {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString horseFile() const { return folder.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX")); }
+    // Opens the race screen on a saved race, as the start screen's load does, and shows it.
+    QDialog* openSaved(const QString& file)
+    {
+        state.race.chooseRaceFile(file);
+        state.race.newrace = false;
+        controller.openRaceScreen(false);
+        QDialog* race = controller.raceScreen();
+        if (race)
+            showActive(race);
+        return race;
+    }
     HorseRecord record(int n) const { return readHorseFile(horseFile())->at(static_cast<std::size_t>(n - 1)); }
 
     QString startDir = QDir::currentPath();
@@ -183,13 +195,8 @@ TEST(EditRunners, ASavedRunnerOfAPreparedRaceIsScoredIntoTheRatedList)
     fixture.horses[2].Status = EntryStatus::NotRated;
     // A name of 28 letters: the field keeps 30 characters of "<name> .(3)", the label the whole of it.
     fixture.horses[2].HorseName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB");
-    const QString file = fixture.write(p.folder.path(), QStringLiteral("Belmont 04_05_02 R_3"));
-    p.state.race.chooseRaceFile(file);
-    p.state.race.newrace = false;
-    p.controller.openRaceScreen(false);
-    QDialog* race = p.controller.raceScreen();
+    QDialog* race = p.openSaved(fixture.write(p.folder.path(), QStringLiteral("Belmont 04_05_02 R_3")));
     ASSERT_NE(race, nullptr);
-    showActive(race);
 
     int shown = 0;
     ModalHookScope hook([&](QDialog& d) {
@@ -270,4 +277,41 @@ TEST(EditRunners, RateAllEntersEveryRunnerOfANewRace)
     EXPECT_EQ(editorsShown, 3);
     // The race was entered by hand and has no time-graph data yet: the analysis screen says so, once.
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("File is in manual mode.\rYou need to enter form.")});
+}
+
+// The demo meeting holds valid forms: every runner that can be edited is saved unchanged through
+// "&Rate all", race by race, with no message and keeping its status.
+TEST(EditRunners, EveryDemoRunnerSavesUnchanged)
+{
+    Program p;
+    fixtures::writeDemoMeeting(p.folder.path());
+    for (int raceNumber = 1; raceNumber <= 3; ++raceNumber) {
+        SCOPED_TRACE(raceNumber);
+        ScriptedMessages messages;
+        const QString file = p.folder.filePath(QStringLiteral("BELMONT 04_05_02 R_%1.TVX").arg(raceNumber));
+        const auto before = readHorseFile(file);
+        ASSERT_TRUE(before);
+        QDialog* race = p.openSaved(file);
+        ASSERT_NE(race, nullptr);
+        int saved = 0;
+        ModalHookScope hook([&](QDialog& d) {
+            ASSERT_EQ(d.objectName(), QStringLiteral("horsein"));
+            showActive(&d);
+            clickButton(&d, "Command_2");
+            saved += p.state.race.horsesaved ? 1 : 0;
+            if (!messages.shown().empty())
+                clickButton(&d, "Command_1"); // a refused form: leave it, which ends the run
+        });
+        clickButton(race, "Command6"); // "&Rate all"
+        EXPECT_TRUE(messages.shown().empty()) << messages.texts().join(u'|').toStdString();
+        const auto after = readHorseFile(file);
+        ASSERT_TRUE(after);
+        int editable = 0;
+        for (std::size_t i = 0; i < before->size(); ++i) {
+            const int status = before->at(i).Status;
+            editable += EntryStatus::isRated(status) || status == EntryStatus::NotRated ? 1 : 0;
+            EXPECT_EQ(after->at(i).Status, status) << before->at(i).HorseName.toStdString();
+        }
+        EXPECT_EQ(saved, editable);
+    }
 }

@@ -142,6 +142,7 @@ TEST(HorseSave, TheRecordOnFileByteForByteInBothUnits)
         EXPECT_TRUE(r.race.horsesaved);
         EXPECT_FALSE(r.race.nojockey);
         EXPECT_EQ(r.race.entry(2).DisplayName, fitText(QStringLiteral("FAST LADY .(12)"), 30));
+        EXPECT_EQ(r.race.entry(2).DrawnBarrier, 12); // the barriers after scratchings start from it
         EXPECT_EQ(r.race.entry(2).WeightThisRace, expectedRecord(metric).WeightThisRace);
         EXPECT_EQ(r.race.lastedited, "Last horse edited was FAST LADY on 5-Apr-02 3-07 PM");
         EXPECT_EQ(r.race.thishorse.HorseName, ""); // the buffer is cleared after the save

@@ -5,12 +5,17 @@
 
 #include "fixtures/PrintToFolder.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -159,4 +164,41 @@ TEST(Printing, AnUnwritablePrintFolderGivesAMessageNamingTheFile)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.lastText().contains(QDir(folder).filePath(QStringLiteral("job-001.pdf")))) << messages.lastText().toStdString();
     EXPECT_EQ(messages.shown().front().icon, MsgIcon::Critical);
+}
+
+TEST(Printing, CopiesPrintedToAFileFromTheDialogEachGetANumberedFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ScriptedMessages messages;
+    const PrinterChooser chooser = setPrinterChooser(&PrintService::choosePrinter);
+    const PrintJobFactory factory = setPrintJobFactory(&PrintService::startJob);
+    // The user picks PDF output in the printer dialog, names the file and asks for some copies.
+    auto printTo = [&](const QString& name, int copies) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
+            QLineEdit* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            shown = file->text();
+            if (!name.isEmpty())
+                file->setText(dir.filePath(name));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const PrintOutcome outcome = printCopies(smallReport);
+        EXPECT_EQ(outcome.copies, copies);
+        EXPECT_EQ(outcome.printed, copies);
+        return shown;
+    };
+    printTo(QStringLiteral("rating.pdf"), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("rating-2.pdf"), QStringLiteral("rating-3.pdf"), QStringLiteral("rating.pdf")}));
+    // The next printing offers the name chosen before, not the last copy's.
+    EXPECT_EQ(printTo(QStringLiteral("field.pdf"), 2), dir.filePath(QStringLiteral("rating.pdf")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("field-2.pdf"))));
+    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    setPrinterChooser(chooser);
+    setPrintJobFactory(factory);
 }

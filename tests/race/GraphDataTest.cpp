@@ -102,6 +102,26 @@ TEST(LoadGraphData, MissingOrShortFileGivesTheManualModeMessageAndIsLeftAlone)
             EXPECT_FALSE(QFile::exists(f.state.timedatafile)) << "reading must not create the file";
         EXPECT_EQ(f.state.timegraph.summary, before) << "no sort or mark after an absent file";
         EXPECT_EQ(f.state.graphcaption,
-                  QStringLiteral("NORTHFIELD race 3 over 1400 yurlongs for 50000, track is rated as Good"));
+                  QStringLiteral("NORTHFIELD race 3 over 1400 yards for 50000, track is rated as Good"));
+    }
+}
+
+TEST(GraphCaption, NamesTheUnitInWords)
+{
+    // The caption is also the horse form editor's race line; an imperial race reads in yards.
+    struct Case { const char* length; bool metric; const char* caption; };
+    const Case cases[] = {
+        {" 1200 m ", true, "BELMONT race 3 over 1200 metres for $90000, track is rated as Slow"},
+        {"1570 y", false, "BELMONT race 3 over 1570 yards for 90000, track is rated as Slow"},
+        {"1200", true, "BELMONT race 3 over 1200 metres for $90000, track is rated as Slow"},
+    };
+    for (const Case& c : cases) {
+        RaceDetailTexts d;
+        d.venue = QStringLiteral(" BELMONT ");
+        d.raceNumber = QStringLiteral("3 ");
+        d.raceLength = QString::fromLatin1(c.length);
+        d.prize = QStringLiteral("90000");
+        d.condition = QStringLiteral("Slow");
+        EXPECT_EQ(graphCaption(d, c.metric), QString::fromLatin1(c.caption)) << c.length;
     }
 }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -276,11 +277,52 @@ TEST_F(RaceLoaderTest, APreparedRaceReadsItsTimeGraphDataByTab)
     }
     EXPECT_EQ(state.timedrunners, 7); // the first starter has no row
 
-    // Without the file the race has no run graph, and no file is made.
-    RaceState other;
+    // Without the file the race has no run graph, and no file is made; the run graph's field average
+    // of the race loaded before does not carry over.
     const QString file = write(eightRunners(), QStringLiteral("NOGRAPH R_1"));
-    const auto plain = RaceLoader(other).loadSavedRace(file);
+    const auto plain = RaceLoader(state).loadSavedRace(file);
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->runGraphAvailable);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("NOGRAPH R_1.twz"))));
+    EXPECT_EQ(state.timedrunners, 0);
+    EXPECT_EQ(state.rungraphaverage, 0);
+}
+
+TEST_F(RaceLoaderTest, EveryLoadStartsFromEmptyTimeGraphTables)
+{
+    // A prepared race with its time-graph data first, then races without any: none of them keeps the
+    // first race's rows (the analysis screen would mark its runners T1, T2 from them).
+    const QString withGraph = write(eightRunners().withTimeGraph(), QStringLiteral("GRAPH R_1"));
+    const QString noGraph = write(eightRunners(), QStringLiteral("NOGRAPH R_1"));
+    auto hand = eightRunners();
+    for (HorseRecord& h : hand.horses)
+        h.FileMode = RaceFileMode::HandMetric;
+    const QString handFile = write(hand, QStringLiteral("HAND R_1"));
+    const QString details = dir.filePath(QStringLiteral("NEW 04_05_02 R_1.trk"));
+    fixtures::writeBytes(details, RaceHeader{}.encode());
+
+    auto expectEmpty = [&](const char* what) {
+        EXPECT_EQ(state.timegraph.rowCount, 0) << what;
+        EXPECT_TRUE(state.timegraph.row(1, 1).isEmpty()) << what;
+        EXPECT_TRUE(state.timegraph.sum(1, 1).isEmpty()) << what;
+        EXPECT_EQ(state.timedrunners, 0) << what;
+        EXPECT_EQ(state.rungraphaverage, 0.0) << what;
+    };
+    const std::function<void()> loads[] = {
+        [&] { ASSERT_TRUE(RaceLoader(state).loadSavedRace(noGraph)); },
+        [&] { ASSERT_TRUE(RaceLoader(state).loadSavedRace(handFile)); },
+        [&] {
+            state.chooseRaceFile(details);
+            state.newrace = true;
+            state.acceptorcount = 4;
+            ASSERT_TRUE(RaceLoader(state).loadCurrentRace());
+        },
+    };
+    const char* names[] = {"prepared race without its file", "race entered by hand", "new race"};
+    for (std::size_t i = 0; i < std::size(loads); ++i) {
+        ASSERT_TRUE(RaceLoader(state).loadSavedRace(withGraph));
+        ASSERT_GT(state.timegraph.rowCount, 0);
+        loads[i]();
+        expectEmpty(names[i]);
+    }
 }

@@ -114,6 +114,7 @@ protected:
         h.NoForm = 0;
         ASSERT_TRUE(writeHorseRecord(horseFilePath(state), recordNumber, h));
         state.entry(slot).DisplayName = fitText(name + QStringLiteral(" .(%1)").arg(barrier), 30);
+        state.entry(slot).DrawnBarrier = static_cast<std::int16_t>(barrier);
         state.thishorse = HorseRecord{};
         state.thishorse.FileMode = h.FileMode;
         state.horsesaved = true;
@@ -209,6 +210,29 @@ TEST_F(RaceScreenEditTest, EditingARunnerFromItsMenu)
             EXPECT_EQ(fixtures::readBytes(file), before);
             EXPECT_TRUE(state.rated.empty());
         }
+    }
+}
+
+TEST_F(RaceScreenEditTest, ASavedFormLeavesEveryLabelWithItsBarrierAfterScratchings)
+{
+    // Runner 4, drawn 4, is scratched: the runners drawn outside it show one barrier less, before and
+    // after a save, whether the saved barrier stays or changes.
+    const struct {
+        const char* what;
+        int barrier;        // the barrier saved for runner 6 (drawn 6)
+        const char* label;  // its label afterwards
+    } cases[] = {{"same barrier", 6, "SAVED .(5)"}, {"barrier moved inside the scratched runner", 3, "SAVED .(3)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openPrepared();
+        ASSERT_EQ(lane(5)->text().right(4), QStringLiteral(".(5)"));
+        editor = [&](int slot) { saveForm(slot, QStringLiteral("SAVED"), c.barrier, false); };
+        editFromMenu(5);
+        EXPECT_EQ(lane(5)->text(), QString::fromLatin1(c.label));
+        EXPECT_EQ(lane(7)->text().right(4), QStringLiteral(".(7)"));
+        EXPECT_EQ(lane(1)->text().right(4), QStringLiteral(".(2)"));
+        EXPECT_EQ(state.entry(6).BarrierNow, QString::fromLatin1(c.label).mid(8, 1).toInt());
+        EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
     }
 }
 

@@ -355,6 +355,35 @@ TEST_F(RaceScreenTest, ANewRaceShowsItsPlaceholders)
     EXPECT_EQ(readHorseFile(dir.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX")))->at(4).Status, 12);
 }
 
+TEST_F(RaceScreenTest, AnotherMeetingFromANewRaceShowsTheMeetingBarAgain)
+{
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    const QString cwd = QDir::currentPath();
+    qputenv("TARVEX_HOME", home.toLocal8Bit());
+    const QString details = dir.filePath(QStringLiteral("Belmont 04_05_02 R_3.trk"));
+    fixtures::writeBytes(details, RaceHeader{}.encode());
+    state.chooseRaceFile(details);
+    state.newrace = true;
+    state.acceptorcount = 4;
+    screen = std::make_unique<RaceScreen>(state, hooks);
+    ASSERT_TRUE(screen->load());
+    screen->show();
+    const char* bar[] = {"HScroll1", "Label1", "Label3"};
+    for (const char* name : bar)
+        EXPECT_FALSE(find<QWidget>(QString::fromLatin1(name))->isVisible()) << name;
+
+    find<QPushButton>(QStringLiteral("redocom_1"))->setEnabled(true); // as after the first saved runner
+    dialogs.chooseFile(files[2]);
+    find<QPushButton>(QStringLiteral("redocom_1"))->click();
+    EXPECT_EQ(lane(0)->text(), QStringLiteral("R2 HORSE 1 .(1)"));
+    for (const char* name : bar)
+        EXPECT_TRUE(find<QWidget>(QString::fromLatin1(name))->isVisible()) << name;
+    EXPECT_EQ(find<QScrollBar>(QStringLiteral("HScroll1"))->value(), 1);
+    QDir::setCurrent(cwd);
+    qunsetenv("TARVEX_HOME");
+}
+
 TEST_F(RaceScreenTest, TheDetailsCheckRunsOnTheBoxes)
 {
     EXPECT_FALSE(state.checkRaceDetails);

@@ -85,6 +85,9 @@ PrintChoice PrintService::choosePrinter(const PrintRequest& request)
         printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(request.documentName);
     printer->setPageOrientation(chosenOrientation());
+    // The dialog offers the file chosen last time, not the numbered file of its last copy.
+    if (!dialogFile().isEmpty())
+        printer->setOutputFileName(dialogFile());
     QPrintDialog dialog(printer.get(), dialogOwner());
     dialog.setWindowTitle(QStringLiteral("Print"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -7,6 +7,7 @@
 #include "platform/TextNumber.h"
 #include "platform/Version.h"
 #include "platform/Twips.h"
+#include "platform/ui/PictureBox.h"
 #include "platform/ui/ScreenLayout.h"
 #include "race/MeetingNeighbour.h"
 #include "race/LaneStatus.h"
@@ -245,14 +246,12 @@ void RaceScreen::buildControls()
         p.setColor(QPalette::WindowText, paletteColor(kWhite));
         runGraph_->setPalette(p);
         runGraph_->setAutoFillBackground(true);
-        QLabel* picture = makeLabel(runGraph_, QStringLiteral("Picture1"), QString());
+        auto* picture = new PictureBox(runGraph_);
+        picture->setObjectName(QStringLiteral("Picture1"));
         picture->setAccessibleName(QStringLiteral("Runner's averages"));
-        QPalette pp = picture->palette();
-        pp.setColor(QPalette::Window, QColor(255, 255, 192));
-        pp.setColor(QPalette::WindowText, paletteColor(0));
-        picture->setPalette(pp);
-        picture->setAutoFillBackground(true);
         placeTwips(picture, 120, 240, 3855, 1575);
+        picture->setBackColor(QColor(255, 255, 192));
+        picture->surface().setFont(SurfaceFont{QStringLiteral("MS Sans Serif"), 8.25, true});
         auto* chart = new QFrame(runGraph_);
         chart->setObjectName(QStringLiteral("MSChart1"));
         chart->setAccessibleName(QStringLiteral("Run times"));
@@ -272,9 +271,15 @@ void RaceScreen::buildControls()
             QPushButton* button = makeButton(runGraph_, QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
             placeTwips(button, b.left, b.top, b.width, b.height);
             button->setEnabled(false);
+            runGraphButtons_[static_cast<std::size_t>(b.name[7] - '1')] = button;
         }
-        connect(runGraph_->findChild<QPushButton*>(QStringLiteral("Command5")), &QPushButton::clicked, this,
+        connect(runGraphButtons_[0], &QPushButton::clicked, this, &RaceScreen::closeRunGraph);
+        connect(runGraphButtons_[1], &QPushButton::clicked, this, [this] { stepRunGraph(1); });
+        connect(runGraphButtons_[2], &QPushButton::clicked, this, &RaceScreen::runGraphForm);
+        connect(runGraphButtons_[3], &QPushButton::clicked, this, [this] { stepRunGraph(-1); });
+        connect(runGraphButtons_[4], &QPushButton::clicked, this,
                 [this] { showHelp(helpFileIn(state_.appfolder), kRunGraphHelpContext); });
+        runGraphPanel_ = RunGraphPanel{runGraph_, picture, chart, listHeading_};
     }
     runGraph_->hide();
 
@@ -372,11 +377,9 @@ void RaceScreen::applyDisplay(const RaceDisplay& d)
     raceNumber_->setEnabled(!d.raceNumberLocked);
     if (d.scrollPosition >= 0)
         setScrollQuietly(d.scrollPosition);
-    if (d.hideScroll) {
-        scroll_->hide();
-        previousLabel_->hide();
-        nextLabel_->hide();
-    }
+    // A new race has no neighbours on the screen; a saved race of a meeting shows the bar again.
+    for (QWidget* w : {static_cast<QWidget*>(scroll_), static_cast<QWidget*>(previousLabel_), static_cast<QWidget*>(nextLabel_)})
+        w->setVisible(!d.hideScroll);
     length_->setEditText(d.length);
     setTip(length_, d.lengthToolTip);
     prize_->setEditText(d.prize);
@@ -412,6 +415,8 @@ void RaceScreen::updateCommands()
     // "&Show data/graphs" is enabled from the start, a new race included; loading only makes sure of it.
     dataGraphs_->setEnabled(static_cast<bool>(hooks_.showDataGraphs));
     rateAll_->setEnabled(static_cast<bool>(hooks_.editHorseForm) && state_.slotCount() > 0);
+    for (QPushButton* b : runGraphButtons_)
+        b->setEnabled(static_cast<bool>(hooks_.showRunGraph));
 }
 
 void RaceScreen::setLaneLook(QLabel* label, int textColour, int backColour, bool border)
@@ -531,20 +536,13 @@ void RaceScreen::menuItemChosen(int item)
             break;
         }
         setLaneFont(l, true, true);
-        for (std::size_t i = 0; i < captions->size() && i < lanes_.size(); ++i) {
-            if ((*captions)[i]) {
-                lanes_[i]->setText(*(*captions)[i]);
-                lanes_[i]->repaint();
-            }
-        }
+        setLaneCaptions(*captions);
         showlanestatus();
         break;
     }
     case 2:
-        if (hooks_.showRunGraph) {
-            state_.curentry = slot;
-            hooks_.showRunGraph(slot);
-        }
+        state_.curentry = slot;
+        showRunGraph();
         break;
     case 3: {
         RunnerActions actions(state_);
@@ -592,16 +590,22 @@ bool RaceScreen::edithorse()
 bool RaceScreen::runnerSaved(int slot)
 {
     EntryRecord& e = state_.entry(slot);
-    // The editor has written the form: the label shows the name and barrier just saved.
-    QLabel* l = lanes_[static_cast<std::size_t>(slot - 1)];
-    QString caption = state_.savedcaption;
-    if (caption.isEmpty()) {
-        caption = e.DisplayName;
-        while (caption.endsWith(u' '))
-            caption.chop(1);
+    // The editor has written the form: every label shows its runner's name and barrier after
+    // scratchings, as on loading (the runner's own barrier may have changed). When the file cannot be
+    // read (the message has been shown) the runner's label shows the name and barrier just saved.
+    if (const auto captions = RunnerActions(state_).relabel()) {
+        setLaneCaptions(*captions);
+    } else {
+        QLabel* l = lanes_[static_cast<std::size_t>(slot - 1)];
+        QString caption = state_.savedcaption;
+        if (caption.isEmpty()) {
+            caption = e.DisplayName;
+            while (caption.endsWith(u' '))
+                caption.chop(1);
+        }
+        l->setText(caption);
+        l->repaint();
     }
-    l->setText(caption);
-    l->repaint();
 
     const std::int16_t before = e.Status;
     if (state_.nojockey) {
@@ -625,6 +629,16 @@ bool RaceScreen::runnerSaved(int slot)
     if (RaceFileMode::isEnteredByHand(state_.thishorse.FileMode))
         reloadRace();
     return true;
+}
+
+void RaceScreen::setLaneCaptions(const std::vector<std::optional<QString>>& captions)
+{
+    for (std::size_t i = 0; i < captions.size() && i < lanes_.size(); ++i) {
+        if (captions[i]) {
+            lanes_[i]->setText(*captions[i]);
+            lanes_[i]->repaint();
+        }
+    }
 }
 
 bool RaceScreen::reloadRace()
@@ -781,6 +795,49 @@ void RaceScreen::exitToStart()
     done(QDialog::Accepted);
     if (hooks_.exitToStart)
         hooks_.exitToStart();
+}
+
+void RaceScreen::showRunGraph()
+{
+    if (hooks_.showRunGraph)
+        hooks_.showRunGraph(runGraphPanel_);
+}
+
+void RaceScreen::closeRunGraph()
+{
+    listHeading_->setText(kLaneListHeading);
+    runGraph_->hide();
+    showlanestatus();
+}
+
+void RaceScreen::stepRunGraph(int step)
+{
+    const int slot = stepRunGraphSlot(state_.entries, state_.curentry, step);
+    state_.curentry = slot;
+    const EntryRecord* runner = state_.findEntry(slot);
+    if (runner && runner->Status != EntryStatus::Scratched && runner->Status != EntryStatus::FirstStart) {
+        showlanestatus();
+        if (slot <= LaneCount)
+            highlightLane(slot - 1);
+    }
+    showRunGraph();
+}
+
+void RaceScreen::runGraphForm()
+{
+    if (!checkraceinfo()) {
+        showlanestatus();
+        return;
+    }
+    showlanestatus();
+    const int slot = state_.curentry;
+    if (!state_.findEntry(slot))
+        return;
+    state_.horserecno = state_.entry(slot).RecordNumber;
+    edithorse();
+    showlanestatus();
+    if (slot >= 1 && slot <= LaneCount && slot <= state_.slotCount())
+        highlightLane(slot - 1);
 }
 
 void RaceScreen::showScreenHelp()

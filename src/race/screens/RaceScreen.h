@@ -77,6 +77,7 @@ private:
     void highlightLane(int index);
     void setLaneLook(QLabel* label, int textColour, int backColour, bool border);
     void setLaneFont(QLabel* label, std::optional<bool> italic, std::optional<bool> bold);
+    void setLaneCaptions(const std::vector<std::optional<QString>>& captions);
 
     void laneClicked(int index);
     void menuItemChosen(int item);
@@ -89,6 +90,12 @@ private:
     void anotherMeeting();
     void exitToStart();
     void showScreenHelp();
+    // The run-graph panel: shown for the state's curentry, its "&Close", "&Next"/"&Back" and
+    // "Show detailed &form ".
+    void showRunGraph();
+    void closeRunGraph();
+    void stepRunGraph(int step);
+    void runGraphForm();
 
     void boxGotFocus(DetailBox box);
     void boxLostFocus(DetailBox box);
@@ -125,6 +132,8 @@ private:
     QLabel* statusLine_ = nullptr;       // raceLabel_2
     QLabel* hintLine_ = nullptr;         // raceLabel_3
     QGroupBox* runGraph_ = nullptr;      // Frame2
+    RunGraphPanel runGraphPanel_;        // Frame2 and its parts, for the run graph
+    std::array<QPushButton*, 5> runGraphButtons_{}; // Command1 .. Command5 of Frame2
     QMenu* menu_ = nullptr;              // horsedet
     std::array<QAction*, 4> menuItems_{}; // scratchfrom_0 .. scratchfrom_3
     QPalette boxPalette_;

@@ -7,7 +7,21 @@
 #include <QString>
 #include <functional>
 
+class QGroupBox;
+class QLabel;
+class QWidget;
+
 namespace tarvex {
+
+class PictureBox;
+
+// The race screen's run-graph panel, as the run graph of one runner fills it.
+struct RunGraphPanel {
+    QGroupBox* frame = nullptr;    // Frame2: its title, place and visibility
+    PictureBox* picture = nullptr; // Picture1: the runner's averages and rating
+    QWidget* chartArea = nullptr;  // MSChart1: the area the runner's bar chart fills
+    QLabel* listHeading = nullptr; // Label2(1): the runner list's heading, emptied while the panel shows
+};
 
 struct RaceScreenHooks {
     std::function<void()> rateField;              // "S&how  rating(s) , search data, print."
@@ -19,7 +33,9 @@ struct RaceScreenHooks {
     // Scores the runner of the state's curentry again from its saved record and puts it into the rated
     // list.
     std::function<void()> addToRated;
-    std::function<void(int slot)> showRunGraph;   // the run-graph panel of one runner
+    // The run-graph panel for the runner of the state's curentry (do1Graph). The runner menu's run graph
+    // item and the panel's buttons are enabled while this is filled in.
+    std::function<void(const RunGraphPanel& panel)> showRunGraph;
     std::function<void()> showDataGraphs;         // "&Show data/graphs"
     std::function<void()> exitToStart;            // after Exit has closed the race screen
 };

@@ -1,0 +1,129 @@
+#include "analysis/AllRunnersList.h"
+
+#include "analysis/ShortNumber.h"
+#include "analysis/RunnerSortKeys.h"
+#include "analysis/TimeGraphLink.h"
+#include "race/RaceCodes.h"
+#include "rating/PrintNumber.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarvex {
+namespace {
+
+using Keys = RunnerKeys;
+
+const Keys& optionKeys(int index)
+{
+    static const std::array<Keys, kSortOptionCount> keys{
+        Keys{runnerKey(&RunnerRecord::PlaceStrikeRate, true), tabKey(false)},
+        Keys{runnerKey(&RunnerRecord::LastTwoFinish, false), runnerKey(&RunnerRecord::Rating, true),
+             runnerKey(&RunnerRecord::FinishCalc, true), runnerKey(&RunnerRecord::Speed, true)},
+        Keys{runnerKey(&RunnerRecord::Rating, true), runnerKey(&RunnerRecord::LastTwoFinish, false),
+             runnerKey(&RunnerRecord::FinishCalc, true), runnerKey(&RunnerRecord::Speed, true)},
+        Keys{runnerKey(&RunnerRecord::DollarAverage, true), runnerKey(&RunnerRecord::PlaceStrikeRate, false), tabKey(true)},
+        Keys{tabKey(false)},
+    };
+    return keys.at(static_cast<std::size_t>(std::clamp(index, 0, kSortOptionCount - 1)));
+}
+
+QString numberItem(Currency value)
+{
+    return shortNumber(value) + u' ';
+}
+
+} // namespace
+
+QString sortOptionCaption(int index)
+{
+    static const std::array<const char*, kSortOptionCount> captions{
+        "Show sorted by place strike rate, runs and $ per run", "Show sorted by &last 2 (adjusted) placings",
+        "Show above sorted by overall &rating", "Show above sorted by $ average earnt per place",
+        "Show above sorted by TAB Number"};
+    return QString::fromLatin1(captions.at(static_cast<std::size_t>(index)));
+}
+
+QString sortOptionTooltip(int index)
+{
+    static const std::array<const char*, kSortOptionCount> tips{
+        "Shows all of the entered Horses sorted by Place strike rate as a %.",
+        "Shows all of the entered Horses sorted by their last 2 (adjusted) finishes.",
+        "Shows all of the entered Horses sorted by Overall rating.",
+        "Shows all of the entered Horses sorted by income earnt per place achieved.",
+        "Shows all of the entered Horses sorted by TAB number."};
+    return QString::fromLatin1(tips.at(static_cast<std::size_t>(index)));
+}
+
+void sortForOption(std::vector<RunnerRecord>& ratings, int index)
+{
+    shellSortByKeys(ratings, optionKeys(index));
+}
+
+void settimegraphpos(std::vector<RunnerRecord>& ratings, const TimeGraphTables& timegraph)
+{
+    forEachTimeGraphLink(ratings, timegraph, [](RunnerRecord& row, int position, int) {
+        row.TimeGraphPos = fitText(u'T' + QString::number(position), RunnerRecord::TimeGraphPosWidth);
+    });
+}
+
+int longestName(const std::vector<RunnerRecord>& ratings)
+{
+    int m = 0;
+    for (const RunnerRecord& row : ratings)
+        m = std::max(m, static_cast<int>(row.Name.trimmed().size()));
+    return m;
+}
+
+std::vector<ListCell> runnerTableHeading(int m, int lastTwoHeading)
+{
+    return {{1, QStringLiteral("TAB")},          {15, QStringLiteral("Name")},
+            {m + lastTwoHeading, QStringLiteral("Last 2")}, {m + 24, QStringLiteral("F/Calc")},
+            {m + 33, QStringLiteral("Dist+/-")},  {m + 43, QStringLiteral("Place%")},
+            {m + 53, QStringLiteral("(Runs)")},   {m + 62, QStringLiteral("[$Ave]")},
+            {m + 73, QStringLiteral("Rating")},   {m + 81, QStringLiteral("TimeG pos")}};
+}
+
+std::vector<ListCell> runnerTableRow(RunnerRecord& row, int m)
+{
+    row.cutForLists();
+    return {{1, printNumberOnItsOwn(row.TabNumber)},
+            {6, row.Name.trimmed()},
+            {m + 15, numberItem(row.LastTwoFinish)},
+            {m + 24, numberItem(row.FinishCalc)},
+            {m + 33, row.DistanceChange.trimmed()},
+            {m + 43, trimmedShortNumber(row.PlaceStrikeRate) + u'%'},
+            {m + 53, QStringLiteral(" (") + QString::number(row.Runs) + u')'},
+            {m + 62, QStringLiteral("[$") + trimmedShortNumber(row.DollarAverage) + u']'},
+            {m + 73, u'R' + trimmedShortNumber(row.Rating)},
+            {m + 81, row.TimeGraphPos.trimmed()}};
+}
+
+void drawrunnertable(DrawingSurface& s, std::vector<RunnerRecord>& ratings, int lastTwoHeading)
+{
+    using namespace PaletteIndex;
+    const int m = longestName(ratings);
+    s.clear();
+    s.setFontSize(6);
+    s.setFontUnderline(true);
+    for (const ListCell& cell : runnerTableHeading(m, lastTwoHeading))
+        s.writeAt(cell.column, cell.text);
+    s.endLine();
+    s.setFontUnderline(false);
+    s.endLine();
+    for (RunnerRecord& row : ratings) {
+        const std::vector<ListCell> cells = runnerTableRow(row, m);
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c == 8)
+                s.setForeColor(paletteColor(kLightGreen));
+            else if (c == 9)
+                s.setForeColor(paletteColor(kLightCyan));
+            s.writeAt(cells[c].column, cells[c].text);
+        }
+        s.endLine();
+        s.setForeColor(paletteColor(kWhite));
+    }
+    s.endLine();
+}
+
+} // namespace tarvex

@@ -1,0 +1,154 @@
+#include "analysis/ProminenceReport.h"
+
+#include "analysis/ProminenceRanking.h"
+#include "analysis/RaceLine.h"
+#include "analysis/ShortNumber.h"
+#include "race/RaceCodes.h"
+
+namespace tarvex {
+namespace {
+
+using namespace PaletteIndex;
+
+void setColour(DrawingSurface& s, int colour)
+{
+    s.setForeColor(paletteColor(colour));
+}
+
+// Label in white and value in the given colour, one line.
+void drawLines(DrawingSurface& s, const std::vector<ProfileLine>& lines, int valueColour)
+{
+    for (const ProfileLine& line : lines) {
+        setColour(s, kWhite);
+        s.write(line.label);
+        setColour(s, valueColour);
+        s.print(line.value);
+    }
+    setColour(s, kWhite);
+}
+
+void underlined(DrawingSurface& s, const QString& text)
+{
+    s.setFontUnderline(true);
+    s.print(text);
+    s.setFontUnderline(false);
+}
+
+} // namespace
+
+QString prominenceLegend()
+{
+    return QStringLiteral("Horses shown by prominence, scored is out of 10, 10 being best. ");
+}
+
+QString winningRangeLegend()
+{
+    return QStringLiteral(" Winning range.");
+}
+
+QString raceCaption(const RaceState& race)
+{
+    const RaceDetailTexts boxes = race.raceDetails();
+    return QStringLiteral("Current track: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed()
+        + QStringLiteral(" on ") + race.racedatelong + QStringLiteral(" over ")
+        + raceLengthWords(boxes.raceLength.trimmed(), race.metric);
+}
+
+QString firstPlaceCaption(const RaceState& race)
+{
+    return raceCaption(race) + QStringLiteral(" for $") + trimmedShortNumber(race.thisrace.Prize);
+}
+
+void writeNoDataHeading(DrawingSurface& s)
+{
+    s.print(QStringLiteral("No Data file."));
+    s.print(QStringLiteral("Using"));
+    s.write(QStringLiteral("historical"));
+    s.print(QStringLiteral(" averages."));
+    s.print(QStringLiteral("For."));
+    underlined(s, QStringLiteral("4000 races"));
+    s.endLine();
+    s.print(QStringLiteral("7 + starters."));
+}
+
+std::vector<ReportCell> prominenceHeader()
+{
+    return {{1, QStringLiteral("Tab")},        {5, QStringLiteral("      Name")}, {35, QStringLiteral("  Prominence")},
+            {50, QStringLiteral("Last2")},     {60, QStringLiteral("Place%")},     {70, QStringLiteral("Rating")},
+            {80, QStringLiteral("TGraph")},    {90, QStringLiteral("Wght+/-")}};
+}
+
+std::vector<ReportCell> prominenceRow(const RunnerRecord& runner, const RangeMarks& marks, RowForm form)
+{
+    const Currency change = weightChange(runner);
+    QString weight;
+    if (change > Currency())
+        weight = u'+' + trimmedShortNumber(change);
+    else
+        weight = form.weightAsItem ? shortNumber(change) + u' ' : trimmedShortNumber(change);
+    return {
+        {1, trimmedShortNumber(std::int64_t{runner.TabNumber}), marks.tab},
+        {5, runner.Name.trimmed(), false},
+        {40, shortNumber(prominenceScore(runner.ProminenceSum)) + u' ', false},
+        {50, shortNumber(runner.LastTwoFinish), marks.lastTwo},
+        {60, shortNumber(runner.PlaceStrikeRate), marks.place},
+        {70, shortNumber(runner.Rating), marks.rating},
+        {80, form.timeGraphTrimmed ? QString(runner.TimeGraphPos).remove(u' ') : runner.TimeGraphPos, marks.timeGraph},
+        {90, weight, marks.weight},
+    };
+}
+
+void drawFirstPlaceAverages(DrawingSurface& s, const WinningRangeProfile& profile, const QString& venue, Currency prize)
+{
+    setColour(s, kWhite);
+    if (profile.FromFile) {
+        s.write(QStringLiteral("Historical"));
+        setColour(s, kYellow);
+        s.print(QStringLiteral(" averages."));
+        setColour(s, kWhite);
+        s.print(QStringLiteral("For."));
+        underlined(s, venue.trimmed());
+        s.print(QStringLiteral("7 + starters."));
+        s.print(purseLine(prize));
+        drawLines(s, averageLines(profile.sums), kYellow);
+        s.endLine();
+        s.endLine();
+        s.endLine();
+        s.write(QStringLiteral("Historical"));
+        s.print(QStringLiteral(" averages."));
+        s.print(QStringLiteral("For."));
+        underlined(s, QStringLiteral("4000 races"));
+        s.print(QStringLiteral("7 + starters."));
+        drawLines(s, fixedLines(), kWhite);
+        return;
+    }
+    s.endLine();
+    writeNoDataHeading(s);
+    drawLines(s, fixedLines(), kYellow);
+}
+
+void drawFirstPlaceRunners(DrawingSurface& s, std::vector<RunnerRecord>& ratings, const TimeGraphTables& timegraph,
+                           const WinningRangeProfile& profile)
+{
+    setColour(s, kWhite);
+    s.write(prominenceLegend());
+    setColour(s, kYellow);
+    s.print(winningRangeLegend());
+    setColour(s, kWhite);
+    sortprominence(ratings, timegraph);
+    s.endLine();
+    for (const ReportCell& cell : prominenceHeader())
+        s.writeAt(cell.column, cell.text);
+    s.endLine();
+    const int bound = timeGraphLimit(static_cast<int>(ratings.size()));
+    for (const RunnerRecord& row : ratings) {
+        for (const ReportCell& cell : prominenceRow(row, rangeTest(row, profile, bound), RowForm{false, true})) {
+            setColour(s, cell.marked ? kYellow : kWhite);
+            s.writeAt(cell.column, cell.text);
+        }
+        s.endLine();
+        setColour(s, kWhite);
+    }
+}
+
+} // namespace tarvex

@@ -1,0 +1,124 @@
+#include "analysis/WinningRange.h"
+
+#include "analysis/ShortNumber.h"
+
+#include <QRegularExpression>
+
+namespace tarvex {
+namespace {
+
+// a / b rounded to the nearest whole number, a half to the even neighbour (b > 0).
+std::int64_t divideHalfEven(std::int64_t a, std::int64_t b)
+{
+    const bool negative = a < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+    const auto divisor = static_cast<std::uint64_t>(b);
+    std::uint64_t q = magnitude / divisor;
+    const std::uint64_t r = magnitude % divisor;
+    if (r > divisor - r || (r == divisor - r && (q & 1U) != 0))
+        ++q;
+    return negative ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
+}
+
+// The quotient's text cut after its second decimal, and whether it held a point.
+ProfileLine averageLine(const QString& plainLabel, const QString& pointLabel, double quotient, const QString& prefix = {})
+{
+    QString text = trimmedShortNumber(quotient);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return {plainLabel, prefix + text};
+    return {pointLabel, prefix + text.left(point + 3)};
+}
+
+} // namespace
+
+Currency estimatedPlaceDividend(Currency startingPrice)
+{
+    const Currency estimate = Currency::fromRaw(divideHalfEven(startingPrice.raw(), 3));
+    return estimate < Currency::fromRaw(12000) ? Currency::fromRaw(13000) : estimate;
+}
+
+Currency exactAverage(Currency sum, std::int64_t count)
+{
+    // sum / count in ten-thousandths is sum's own count of ten-thousandths divided by count.
+    return count > 0 ? Currency::fromRaw(divideHalfEven(sum.raw(), count)) : Currency();
+}
+
+WinningRangeProfile profileFromSums(const WinnerSums& sums)
+{
+    WinningRangeProfile profile;
+    profile.FromFile = true;
+    profile.sums = sums;
+    profile.AverageTab = exactAverage(sums.SumTab, sums.Firsts.wholePart());
+    profile.AveragePlace = sums.SumStrikeRate.raw() != 0 ? exactAverage(sums.SumStrikeRate, sums.Firsts.wholePart()) : Currency();
+    return profile;
+}
+
+std::vector<ProfileLine> averageLines(const WinnerSums& sums)
+{
+    std::vector<ProfileLine> lines;
+    const double w = sums.Firsts.toDouble();
+    const auto quotient = [w](Currency sum) { return sum.toDouble() / w; };
+    if (sums.Firsts.raw() == 0)
+        return lines; // every line needs a winner: nothing divides by 0
+    if (sums.SumLastTwo.raw() != 0)
+        lines.push_back(averageLine(QStringLiteral("L2F = "), QStringLiteral("L2F  = "), quotient(sums.SumLastTwo)));
+    if (sums.SumRating.raw() != 0)
+        lines.push_back(averageLine(QStringLiteral("Rating = "), QStringLiteral("Rating = "), quotient(sums.SumRating)));
+    if (sums.SumTimeGraphPos.raw() != 0)
+        lines.push_back(averageLine(QStringLiteral("TG Pos = "), QStringLiteral("TG Pos = "), quotient(sums.SumTimeGraphPos)));
+    if (sums.SumStrikeRate.raw() > 0)
+        lines.push_back(averageLine(QStringLiteral("Place % = "), QStringLiteral("Place % = "), quotient(sums.SumStrikeRate)));
+    if (sums.WinDividends.raw() > 0)
+        lines.push_back(averageLine(QStringLiteral("Win = "), QStringLiteral("Win = "), quotient(sums.WinDividends), QStringLiteral("$")));
+    lines.push_back(averageLine(QStringLiteral("TABNo = "), QStringLiteral("TABNo  = "), quotient(sums.SumTab)));
+    return lines;
+}
+
+const std::vector<ProfileLine>& fixedLines()
+{
+    static const std::vector<ProfileLine> lines{
+        {QStringLiteral("L2F  = "), QStringLiteral("8.4")},   {QStringLiteral("Rating = "), QStringLiteral("6.5")},
+        {QStringLiteral("TG Pos = "), QStringLiteral("4.8")}, {QStringLiteral("Place% ="), QStringLiteral("56.00")},
+        {QStringLiteral("Win ="), QStringLiteral("$6.41")},   {QStringLiteral("TABNo ="), QStringLiteral("4.76")},
+    };
+    return lines;
+}
+
+QString purseLine(Currency prize)
+{
+    return QStringLiteral("Purse ~$") + trimmedShortNumber(prize) + u'~';
+}
+
+int timeGraphLimit(int n)
+{
+    if (n >= 7 && n <= 12)
+        return 5;
+    if (n >= 13 && n <= 20)
+        return 7;
+    return 0;
+}
+
+std::optional<double> timeGraphPosition(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*T?\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+RangeMarks rangeTest(const RunnerRecord& runner, const WinningRangeProfile& profile, int timeGraphBound)
+{
+    RangeMarks marks;
+    marks.tab = runner.TabNumber <= profile.AverageTab.toDouble() + 1.0;
+    marks.lastTwo = runner.LastTwoFinish <= Currency::fromInt(10);
+    marks.place = runner.PlaceStrikeRate.toDouble() >= 0.75 * profile.AveragePlace.toDouble();
+    marks.rating = runner.Rating >= Currency::fromInt(5);
+    const std::optional<double> position = timeGraphPosition(runner.TimeGraphPos);
+    marks.timeGraph = position && *position <= timeGraphBound;
+    marks.weight = weightChange(runner) <= Currency();
+    return marks;
+}
+
+} // namespace tarvex

@@ -1,0 +1,111 @@
+#pragma once
+// The winning-range profile: what the past winners of races like this one on this track looked like.
+// The winners counted are those of races with 7 or more starters whose purse lay strictly within a
+// quarter of this race's prize money and whose own figures lay within fixed bounds; their figures are
+// summed, and from the sums come the averages shown to the user. Two of them, the average TAB number and
+// the average place strike rate, with fixed bounds for the rest, decide which of a runner's figures
+// lie inside the winning range. A track without a results file takes fixed averages instead.
+#include "platform/Currency.h"
+#include "rating/RunnerRecord.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tarvex {
+
+// The sums over the winners counted (all fixed point, as the tally keeps them).
+struct WinnerSums {
+    Currency Firsts;          // W, the number of winners counted
+    Currency SumLastTwo;
+    Currency SumRating;
+    Currency SumTimeGraphPos;
+    Currency SumStrikeRate;
+    Currency SumTab;
+    Currency WinDividends;
+    Currency PlaceDividends;  // estimated place dividends; summed, shown by nothing
+};
+
+struct WinningRangeProfile {
+    bool FromFile = false;
+    Currency AverageTab = Currency::fromRaw(47000);   // 4.7 without a results file
+    Currency AveragePlace = Currency::fromInt(56);    // 56 without a results file
+    WinnerSums sums;                                  // all 0 without a results file
+};
+
+// The estimated place dividend of a winner: its starting price / 3 to four decimals (a half to the
+// even neighbour), and 1.3 when that is below 1.2.
+Currency estimatedPlaceDividend(Currency startingPrice);
+
+// sum / count rounded to four decimals, a half to the even neighbour, worked out exactly; 0 when count
+// is not above 0.
+Currency exactAverage(Currency sum, std::int64_t count);
+
+// True when a stored result is a winner like those of this race (prize = this race's prize money).
+// Record is any stored result with the fields named here.
+template <class Record>
+bool countsAsLikeWinner(const Record& r, Currency prize)
+{
+    const double purse = r.Purse.toDouble();
+    return r.Place == 1 && r.Starters >= 7 && purse > 0.75 * prize.toDouble() && purse < 1.25 * prize.toDouble()
+        && r.LastTwoFinish > Currency::fromRaw(15000) && r.LastTwoFinish <= Currency::fromInt(20) && r.Rating > 3
+        && r.TimeGraphPos <= 12 && r.StrikeRate > Currency::fromInt(25) && r.StartingPrice > Currency();
+}
+
+// Adds a counted winner to the sums.
+template <class Record>
+void addLikeWinner(WinnerSums& sums, const Record& r)
+{
+    sums.SumTimeGraphPos += Currency::fromInt(r.TimeGraphPos);
+    sums.SumLastTwo += r.LastTwoFinish;
+    sums.SumRating += Currency::fromInt(r.Rating);
+    sums.SumStrikeRate += r.StrikeRate;
+    sums.WinDividends += r.StartingPrice;
+    sums.SumTab += Currency::fromInt(r.TabNumber);
+    sums.PlaceDividends += estimatedPlaceDividend(r.StartingPrice);
+    sums.Firsts += Currency::fromInt(1);
+}
+
+// The profile of a track's results once every record has been through the sums.
+WinningRangeProfile profileFromSums(const WinnerSums& sums);
+
+// One line of averages: a label and its value text, drawn one after the other.
+struct ProfileLine {
+    QString label;
+    QString value;
+};
+
+// The average lines of a profile built from a results file: last two finishes, rating, time-graph
+// position, place strike rate, win dividend and TAB number, each only when its sum allows it. The
+// values are the quotients written short and cut (not rounded) after the second decimal.
+std::vector<ProfileLine> averageLines(const WinnerSums& sums);
+// The fixed lines that stand in for a track without results (and below the track's own lines).
+const std::vector<ProfileLine>& fixedLines();
+
+// The heading's purse line: "Purse ~$25000~".
+QString purseLine(Currency prize);
+
+// The bound of the time-graph mark for a field of n rated runners: 5 for 7 to 12, 7 for 13 to 20, and
+// 0 otherwise.
+int timeGraphLimit(int n);
+
+// The number a time-graph position text stands for: the bare position ("3  ") or the list's form "T3";
+// nothing when the text holds no number (a runner without a time-graph row), which is never inside.
+std::optional<double> timeGraphPosition(const QString& text);
+
+// Which of a runner's figures lie inside the winning range (all bounds inclusive).
+struct RangeMarks {
+    bool tab = false;
+    bool lastTwo = false;
+    bool place = false;
+    bool rating = false;
+    bool timeGraph = false;
+    bool weight = false;
+};
+RangeMarks rangeTest(const RunnerRecord& runner, const WinningRangeProfile& profile, int timeGraphBound);
+
+// This race's weight less the last weight.
+inline Currency weightChange(const RunnerRecord& runner) { return runner.WeightThisRace - runner.LastWeight; }
+
+} // namespace tarvex

@@ -1,0 +1,168 @@
+#include "jockeytrainer/JockeyTrainerReport.h"
+
+#include "jockeytrainer/StrikeRateTexts.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace tarvex {
+
+bool isJockeyTrainerReport(int reportKind)
+{
+    return reportKind >= JTReport::Pairs && reportKind <= JTReport::Trainers;
+}
+
+bool listedIn(int reportKind, std::int16_t choice)
+{
+    switch (reportKind) {
+    case JTReport::Pairs: return choice == JTKind::Pair;
+    case JTReport::Jockeys: return choice == JTKind::Pair || choice == JTKind::JockeyOnly;
+    case JTReport::Trainers: return choice == JTKind::Pair || choice == JTKind::TrainerOnly;
+    default: return false;
+    }
+}
+
+int reportNameWidth(int reportKind, const std::vector<JockeyTrainerRecord>& records)
+{
+    int jockeys = 0;
+    int trainers = 0;
+    for (const JockeyTrainerRecord& r : records) {
+        if (reportKind == JTReport::Pairs && r.Choice <= 0)
+            continue;
+        jockeys = std::max(jockeys, static_cast<int>(trimmedName(r.JockeyName).size()));
+        trainers = std::max(trainers, static_cast<int>(trimmedName(r.TrainerName).size()));
+    }
+    switch (reportKind) {
+    case JTReport::Pairs: return jockeys + trainers + 5;
+    case JTReport::Jockeys: return jockeys;
+    default: return trainers;
+    }
+}
+
+QString reportName(int reportKind, const JockeyTrainerRecord& r)
+{
+    switch (reportKind) {
+    case JTReport::Pairs: return trimmedName(r.JockeyName) + QStringLiteral(" / ") + trimmedName(r.TrainerName);
+    case JTReport::Jockeys: return trimmedName(r.JockeyName);
+    default: return trimmedName(r.TrainerName);
+    }
+}
+
+namespace {
+
+struct KindTexts {
+    JTGroup group;
+    QString title;
+    QString nameHeading;
+    int nameColumn;
+    QString runsHeading;
+};
+
+KindTexts kindTexts(int reportKind)
+{
+    switch (reportKind) {
+    case JTReport::Pairs:
+        return {JTGroup::Combo, QStringLiteral("Win place strike rate for Jockey / Trainer combination"),
+                QStringLiteral("Jockey / Trainer"), 10, QStringLiteral("Runs")};
+    case JTReport::Jockeys:
+        return {JTGroup::Jockey, QStringLiteral("Win place strike rate for all Jockeys"), QStringLiteral("Name"), 15,
+                QStringLiteral("Runs")};
+    default:
+        return {JTGroup::Trainer, QStringLiteral("Win place strike rate for all Trainers."), QStringLiteral("Name"), 15,
+                QStringLiteral("Starts")};
+    }
+}
+
+QString figure(Currency value) { return value.raw() == 0 ? QStringLiteral("-") : countText(value); }
+
+QString text(const QString& stored)
+{
+    const QString t = stored.trimmed();
+    return t.isEmpty() ? QStringLiteral("-") : t;
+}
+
+} // namespace
+
+int drawJockeyTrainerReport(DrawingSurface& s, int reportKind, const std::vector<JockeyTrainerRecord>& records,
+                            double titleSize, double bodySize)
+{
+    if (!isJockeyTrainerReport(reportKind))
+        return 0;
+    const KindTexts k = kindTexts(reportKind);
+    const int w = reportNameWidth(reportKind, records);
+
+    s.setFontSize(titleSize);
+    s.print(k.title);
+    s.print();
+
+    s.setFontUnderline(true);
+    s.setFontSize(bodySize);
+    s.writeAt(1, QStringLiteral("TAB"));
+    s.writeAt(k.nameColumn, k.nameHeading);
+    s.writeAt(w + 13, k.runsHeading);
+    s.writeAt(w + 24, QStringLiteral("Wins"));
+    s.writeAt(w + 33, QStringLiteral("Places"));
+    s.writeAt(w + 43, QStringLiteral("Win%"));
+    s.writeAt(w + 53, QStringLiteral("Place%"));
+    s.writeAt(w + 62, QStringLiteral("[$Ave]"));
+    s.endLine();
+    s.setFontUnderline(false);
+    s.print();
+
+    int rows = 0;
+    for (const JockeyTrainerRecord& r : records) {
+        if (!listedIn(reportKind, r.Choice))
+            continue;
+        const StrikeFigures f = strikeFigures(r, k.group);
+        s.writeAt(1, QString::number(r.TabKey));
+        s.writeAt(6, reportName(reportKind, r));
+        s.writeAt(w + 15, figure(f.runs));
+        s.writeAt(w + 24, figure(f.wins));
+        s.writeAt(w + 33, figure(f.places));
+        s.writeAt(w + 43, text(f.winPct));
+        s.writeAt(w + 53, text(f.placePct));
+        // The last column follows the group's dividends alone: its stored $ per win when it has any.
+        s.writeAt(w + 63, f.dividends.raw() != 0 ? f.perWin.trimmed() : QStringLiteral("-"));
+        s.endLine();
+        ++rows;
+    }
+    s.print();
+    return rows;
+}
+
+QString lengthInWords(const QString& lengthBox, bool metric)
+{
+    const QString length = lengthBox.trimmed();
+    if (length.endsWith(u'm', Qt::CaseInsensitive))
+        return length + QStringLiteral("etres");
+    if (length.endsWith(u'y', Qt::CaseInsensitive))
+        return length + QStringLiteral("ards");
+    return length + (metric ? QStringLiteral(" metres") : QStringLiteral(" yards"));
+}
+
+QString jockeyTrainerCaption(const RaceDetailTexts& boxes, const QString& racedatelong, bool metric)
+{
+    return QStringLiteral("Current track: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed() +
+           QStringLiteral(" on ") + racedatelong + QStringLiteral(" over ") + lengthInWords(boxes.raceLength, metric);
+}
+
+QString jockeyTrainerPrintHeading(const RaceDetailTexts& boxes, const QString& racedatelong, bool metric,
+                                  const QDate& today)
+{
+    return QStringLiteral("Report for: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed() +
+           QStringLiteral(" on ") + racedatelong + QStringLiteral(" over ") + lengthInWords(boxes.raceLength, metric) +
+           QStringLiteral(" on ") + QLocale::c().toString(today, QStringLiteral("dd-MMMM-yyyy"));
+}
+
+void printJockeyTrainerReport(DrawingSurface& p, int reportKind, const std::vector<JockeyTrainerRecord>& records,
+                              const QString& heading)
+{
+    p.setOrientation(PageOrientation::Landscape);
+    p.print();
+    p.setFontSize(12);
+    p.print(heading);
+    p.print();
+    drawJockeyTrainerReport(p, reportKind, records, 12, 12);
+}
+
+} // namespace tarvex

@@ -1,0 +1,197 @@
+// The time graphs through the window controller's wiring: "&Show data/graphs" on a prepared race and on
+// a race entered by hand, the analysis screen's "&Show time graphs /data.", and the runner menu's run
+// graph with the panel's Next, Back and Close.
+#include "app/WindowController.h"
+#include "fixtures/RaceFixture.h"
+#include "fixtures/ScreenDriving.h"
+#include "platform/Messages.h"
+#include "platform/Twips.h"
+#include "platform/ui/PictureBox.h"
+#include "race/GraphData.h"
+#include "race/RaceCodes.h"
+#include "timegraphs/HandTimeData.h"
+#include "timegraphs/screens/RunGraphPanelFill.h"
+#include "timegraphs/screens/ShowGr.h"
+
+#include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace tarvex;
+using namespace tarvex::testing;
+
+namespace {
+
+struct Program {
+    explicit Program(fixtures::RaceFixture fixture) : race(std::move(fixture))
+    {
+        state.race.appfolder = folder.path() + u'/';
+        controller.setEndAction([] {});
+        state.race.chooseRaceFile(race.write(folder.path(), QStringLiteral("BELMONT 04_05_02 R_3")));
+        state.race.newrace = false;
+        controller.openRaceScreen(false);
+        screen = controller.raceScreen();
+        if (screen)
+            showActive(screen);
+    }
+    ~Program()
+    {
+        if (screen)
+            screen->close();
+        QDir::setCurrent(startDir);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString startDir = QDir::currentPath();
+    QTemporaryDir folder;
+    fixtures::RaceFixture race;
+    ProgramState state;
+    WindowController controller{state};
+    QDialog* screen = nullptr;
+};
+
+fixtures::RaceFixture preparedRace(int runners)
+{
+    auto f = fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, runners);
+    f.horses[4].SavedStatus = f.horses[4].Status;
+    f.horses[4].Status = EntryStatus::Scratched;
+    f.horses[2].Status = EntryStatus::FirstStart;
+    f.horses[2].FirstUp = 1;
+    return f.withTimeGraph();
+}
+
+fixtures::RaceFixture handRace()
+{
+    auto f = fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 5);
+    for (HorseRecord& h : f.horses)
+        h.FileMode = RaceFileMode::HandMetric;
+    return f;
+}
+
+QStringList dataLines(QDialog& d) { return static_cast<ShowGr&>(d).picture().log().lines(); }
+
+void runGraphFromMenu(QDialog& race, int index)
+{
+    QTest::mouseClick(race.findChild<QLabel*>(QStringLiteral("lanedraw_%1").arg(index)), Qt::LeftButton, {}, QPoint(5, 5));
+    QAction* item = race.findChild<QAction*>(QStringLiteral("scratchfrom_2"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    race.findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+}
+
+} // namespace
+
+TEST(TimeGraphsWiring, ShowDataGraphsOnAPreparedRace)
+{
+    Program p(preparedRace(9));
+    ASSERT_TRUE(p.screen);
+    ScriptedMessages messages;
+    QStringList shown;
+    ModalHookScope hook([&](QDialog& d) {
+        shown << d.windowTitle();
+        showActive(&d);
+        EXPECT_EQ(dataLines(d).size(), 1 + 7) << "the scratched runner and the first starter have no line";
+        EXPECT_EQ(control<QLabel>(&d, "Label1")->text(), "Scratched: 5.");
+        clickButton(&d, "Com5run");
+        clickButton(&d, "Command1");
+    });
+    clickButton(p.screen, "redocom_0");
+    EXPECT_EQ(shown, QStringList{QStringLiteral("BELMONT race 3 over 1400 metres for $50000, track is rated as Good")});
+    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    EXPECT_EQ(p.state.timegraphs.graphruns, 5);
+}
+
+TEST(TimeGraphsWiring, ARaceEnteredByHandWorksTheSpeedsOutAndTheAnalysisScreenShowsThem)
+{
+    Program p(handRace());
+    ASSERT_TRUE(p.screen);
+    ScriptedMessages messages;
+    QStringList screens;
+    ModalHookScope hook([&](QDialog& d) {
+        screens << d.objectName();
+        showActive(&d);
+        if (d.objectName() == QStringLiteral("ShowGr")) {
+            if (screens.size() == 1) {
+                EXPECT_EQ(d.windowTitle(), ShowGr::loadCaption()) << "a race entered by hand keeps the screen's own";
+            }
+            EXPECT_EQ(dataLines(d).size(), 1 + 5);
+            clickButton(&d, "Com1run");
+            clickButton(&d, "Command1");
+        } else if (d.objectName() == QStringLiteral("PrPV")) {
+            clickButton(&d, "Command4"); // "&Show time graphs /data."
+            clickButton(&d, "Command1");
+        }
+    });
+    clickButton(p.screen, "redocom_0");
+    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    EXPECT_EQ(p.state.race.timegraph.rowCount, 5);
+    EXPECT_TRUE(QFile::exists(savedTimeGraphPath(p.state.race.racebase)));
+
+    // The analysis screen has no time-graph data file to read: it says so (at each activation) and shows
+    // the tables built.
+    clickButton(p.screen, "Comother_0");
+    EXPECT_EQ(screens, (QStringList{"ShowGr", "PrPV", "ShowGr"}));
+    EXPECT_FALSE(messages.texts().isEmpty());
+    for (const QString& text : messages.texts())
+        EXPECT_EQ(text, kManualModeText);
+    EXPECT_EQ(p.state.race.timegraph.rowCount, 5);
+}
+
+TEST(TimeGraphsWiring, RunGraphPanelNextBackAndClose)
+{
+    Program p(preparedRace(14));
+    ASSERT_TRUE(p.screen);
+    ScriptedMessages messages;
+    QDialog& race = *p.screen;
+    auto* panel = control<QGroupBox>(&race, "Frame2");
+    auto* heading = control<QLabel>(&race, "Label2_1");
+    const QString headingText = heading->text();
+    ASSERT_FALSE(panel->isVisible());
+
+    runGraphFromMenu(race, 11);
+    EXPECT_EQ(p.state.race.curentry, 12) << "the re-rating leaves the runner shown";
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), QPoint(twipsToPixels(2520), twipsToPixels(1200)));
+    EXPECT_EQ(panel->width(), twipsToPixels(4015));
+    const EntryRecord& twelve = p.state.race.entry(12);
+    EXPECT_EQ(panel->title(), twelve.DisplayName.trimmed() + u':' + QString::number(twelve.StartsValue) + QStringLiteral(" starts"));
+    EXPECT_EQ(heading->text(), QString());
+    QChart* chart = runGraphChart(RunGraphPanel{panel, nullptr, control<QWidget>(&race, "MSChart1"), nullptr});
+    ASSERT_TRUE(chart);
+    auto* series = qobject_cast<QBarSeries*>(chart->series().value(0));
+    ASSERT_TRUE(series);
+    QBarSet* set = series->barSets().value(0);
+    ASSERT_EQ(set->count(), 6);
+    EXPECT_NEAR(set->at(4), twelve.RunTime5.toDouble() - 14, 1e-9);
+    EXPECT_NEAR(set->at(5), p.state.race.rungraphaverage / p.state.race.timedrunners - 14, 1e-9);
+    const QStringList text = control<PictureBox>(&race, "Picture1")->log().lines();
+    ASSERT_EQ(text.size(), 7);
+    EXPECT_TRUE(text[6].startsWith(QStringLiteral("Tarvex's rating out of 10")));
+
+    clickButton(&race, "Command2"); // Next
+    EXPECT_EQ(p.state.race.curentry, 13);
+    EXPECT_EQ(panel->pos().x(), twipsToPixels(550));
+    clickButton(&race, "Command4"); // Back
+    clickButton(&race, "Command4");
+    clickButton(&race, "Command4");
+    clickButton(&race, "Command4");
+    clickButton(&race, "Command4");
+    clickButton(&race, "Command4");
+    clickButton(&race, "Command4");
+    clickButton(&race, "Command4");
+    clickButton(&race, "Command4");
+    EXPECT_EQ(p.state.race.curentry, 2) << "back past 5 (scratched) and 3 (first start)";
+
+    clickButton(&race, "Command1"); // Close
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(heading->text(), headingText);
+    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+}

@@ -1,0 +1,176 @@
+// The jockey/trainer record at its file offsets, the clearing of one group, and the file: its creation
+// and fill, an existing file left alone, and records read only where the file holds them whole.
+#include "jockeytrainer/JockeyTrainerFile.h"
+#include "platform/Messages.h"
+
+#include "fixtures/RaceFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+namespace {
+
+std::int64_t int64At(const QByteArray& b, int off)
+{
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(b[off + i]);
+    return static_cast<std::int64_t>(v);
+}
+
+std::int16_t int16At(const QByteArray& b, int off)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint8_t>(b[off]) | (static_cast<std::uint8_t>(b[off + 1]) << 8));
+}
+
+} // namespace
+
+TEST(JockeyTrainerRecord, FieldsSitAtTheirOffsetsAndRoundTrip)
+{
+    JockeyTrainerRecord j;
+    j.TabKey = 7;
+    j.JockeyName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"); // 30 characters, cut to 25
+    j.JockeyWins = Currency::fromInt(3);
+    j.JockeyDividends = Currency::fromDouble(15.9);
+    j.JockeyPerWin = QStringLiteral("$5.3");
+    j.TrainerName = QStringLiteral("SMITH");
+    j.TrainerPerWin = QStringLiteral("$2");
+    j.TrainerDividends = Currency::fromInt(4);
+    j.ComboPerWin = QStringLiteral("$1.1");
+    j.ComboDividends = Currency::fromInt(2);
+    j.Choice = JTKind::Pair;
+    j.TrainerCode = 12;
+    j.JockeyCode = 34;
+    j.Spare1 = QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+    j.SpareText = QByteArray("reserved text..");
+
+    const QByteArray b = j.encode();
+    ASSERT_EQ(b.size(), 251);
+    EXPECT_EQ(int16At(b, 0), 7);
+    EXPECT_EQ(b.mid(2, 25), QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    EXPECT_EQ(int64At(b, 27), 30000); // 3 wins
+    EXPECT_EQ(int64At(b, 63), 159000);
+    EXPECT_EQ(b.mid(71, 10), QByteArray("$5.3      "));
+    EXPECT_EQ(b.mid(81, 25), QByteArray("SMITH").leftJustified(25, ' '));
+    EXPECT_EQ(b.mid(142, 10), QByteArray("$2        "));
+    EXPECT_EQ(int64At(b, 152), 40000);
+    EXPECT_EQ(b.mid(196, 10), QByteArray("$1.1      "));
+    EXPECT_EQ(int64At(b, 206), 20000);
+    EXPECT_EQ(int16At(b, 214), 1);
+    EXPECT_EQ(int16At(b, 216), 12); // the trainer's code before the jockey's
+    EXPECT_EQ(int16At(b, 218), 34);
+    EXPECT_EQ(b.mid(220, 8), j.Spare1);
+    EXPECT_EQ(b.mid(236, 15), j.SpareText);
+    EXPECT_EQ(JockeyTrainerRecord::decode(b).encode(), b);
+}
+
+TEST(JockeyTrainerRecord, EachClearResetsOnlyItsGroupAndThePairKeepsTheDigitZero)
+{
+    JockeyTrainerRecord j;
+    for (JTGroup g : {JTGroup::Jockey, JTGroup::Trainer, JTGroup::Combo}) {
+        StrikeGroup s = strikeGroup(j, g);
+        s.runs = s.wins = s.places = s.dividends = Currency::fromInt(5);
+        s.winPct = s.placePct = QStringLiteral("50%");
+        s.perWin = QStringLiteral("$2");
+    }
+    JockeyTrainerRecord cleared = j;
+    cleartrainerstats(cleared);
+    EXPECT_EQ(cleared.TrainerStarts, Currency());
+    EXPECT_EQ(cleared.TrainerDividends, Currency());
+    EXPECT_EQ(cleared.TrainerWinPct, QString());
+    EXPECT_EQ(cleared.TrainerPerWin, QString());
+    EXPECT_EQ(cleared.JockeyRides, Currency::fromInt(5));
+    EXPECT_EQ(cleared.ComboPerWin, QStringLiteral("$2"));
+
+    clearcombostats(cleared);
+    EXPECT_EQ(cleared.encode().mid(196, 10), QByteArray("0         "));
+    EXPECT_EQ(cleared.ComboWins, Currency());
+    EXPECT_EQ(cleared.JockeyWins, Currency::fromInt(5));
+}
+
+class JockeyTrainerFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    QString path() const { return dir.filePath(QStringLiteral("Belmont 04_05_02 R_3.JTF")); }
+};
+
+TEST_F(JockeyTrainerFileTest, AMissingFileIsCreatedWithOneTrulyBlankRecordPerRunnerAndCountedAtOnce)
+{
+    JockeyTrainerFile file(path());
+    ASSERT_TRUE(file.open(8.0));
+    EXPECT_EQ(file.jtcount(), 8.0); // the very first Save can write its record
+    file.close();
+
+    const QByteArray bytes = fixtures::readBytes(path());
+    ASSERT_EQ(bytes.size(), 8 * 251);
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray r = bytes.mid((i - 1) * 251, 251);
+        EXPECT_EQ(int16At(r, 0), i);
+        EXPECT_EQ(int16At(r, 214), 0);
+        EXPECT_EQ(r.mid(2, 25), QByteArray(25, ' '));
+        EXPECT_EQ(int64At(r, 43), 0);
+        EXPECT_EQ(r.mid(51, 6), QByteArray(6, ' '));
+        EXPECT_EQ(r.mid(71, 10), QByteArray(10, ' '));
+        EXPECT_EQ(r.mid(142, 10), QByteArray(10, ' '));
+        EXPECT_EQ(r.mid(196, 10), QByteArray("0         "));
+        EXPECT_EQ(int16At(r, 216), 0);
+        EXPECT_EQ(r.mid(220, 31), QByteArray(31, '\0'));
+    }
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(JockeyTrainerFileTest, AnExistingFileIsOpenedUnchangedAndNoRunnersLeaveItEmpty)
+{
+    JockeyTrainerRecord stored = blankJockeyTrainerRecord(1);
+    stored.Choice = JTKind::JockeyOnly;
+    stored.JockeyName = QStringLiteral("J DOE");
+    const QByteArray bytes = stored.encode() + blankJockeyTrainerRecord(2).encode();
+    fixtures::writeBytes(path(), bytes);
+    {
+        JockeyTrainerFile file(path());
+        ASSERT_TRUE(file.open(12.0));
+        EXPECT_EQ(file.jtcount(), 2.0);
+        EXPECT_EQ(file.read(1)->JockeyName.trimmed(), QStringLiteral("J DOE"));
+    }
+    EXPECT_EQ(fixtures::readBytes(path()), bytes);
+
+    const QString other = dir.filePath(QStringLiteral("none.JTF"));
+    JockeyTrainerFile empty(other);
+    ASSERT_TRUE(empty.open(0.0));
+    EXPECT_EQ(empty.jtcount(), 0.0);
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_EQ(fixtures::readBytes(other).size(), 0);
+}
+
+TEST_F(JockeyTrainerFileTest, OnlyWholeRecordsAreReadOrWritten)
+{
+    QByteArray bytes = blankJockeyTrainerRecord(1).encode() + blankJockeyTrainerRecord(2).encode();
+    bytes.append(QByteArray(98, 'x')); // 600 bytes
+    fixtures::writeBytes(path(), bytes);
+    JockeyTrainerFile file(path());
+    ASSERT_TRUE(file.open(3.0));
+    EXPECT_NEAR(file.jtcount(), 600.0 / 251.0, 1e-12);
+    EXPECT_TRUE(file.read(2).has_value());
+    EXPECT_FALSE(file.read(3).has_value());
+
+    const auto records = readJockeyTrainerRecords(path(), 3.0);
+    ASSERT_TRUE(records.has_value());
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_EQ((*records)[1].TabKey, 2);
+    EXPECT_EQ(fixtures::readBytes(path()), bytes);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(JockeyTrainerFileTest, AFolderThatCannotBeWrittenIsReportedNamingTheFile)
+{
+    const QString missingFolder = dir.filePath(QStringLiteral("gone/race.JTF"));
+    JockeyTrainerFile file(missingFolder);
+    EXPECT_FALSE(file.open(4.0));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(missingFolder));
+    EXPECT_FALSE(readJockeyTrainerRecords(missingFolder, 4.0).has_value());
+}

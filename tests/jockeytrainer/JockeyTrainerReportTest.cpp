@@ -1,0 +1,157 @@
+// The three jockey and trainer reports: the rows each lists, the name width and the columns, the "-"
+// for what is zero or empty, and the printed copy's heading.
+#include "jockeytrainer/JockeyTrainerReport.h"
+#include "platform/RecorderSurface.h"
+
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+
+namespace {
+
+JockeyTrainerRecord rec(int tab, std::int16_t choice, const QString& jockey, const QString& trainer)
+{
+    JockeyTrainerRecord r = blankJockeyTrainerRecord(tab);
+    r.Choice = choice;
+    r.JockeyName = jockey;
+    r.TrainerName = trainer;
+    return r;
+}
+
+// Each line as "column:text" pieces joined by "|" (0 for a piece that followed on).
+QStringList cells(const RecorderSurface& s)
+{
+    QStringList out;
+    for (const DrawItem& item : s.items()) {
+        if (item.kind != DrawItem::Kind::Text && item.kind != DrawItem::Kind::LineEnd)
+            continue;
+        while (out.size() <= item.lineIndex)
+            out.append(QString());
+        if (item.kind == DrawItem::Kind::Text) {
+            QString& line = out[item.lineIndex];
+            if (!line.isEmpty())
+                line += u'|';
+            line += QString::number(item.column) + u':' + item.text;
+        }
+    }
+    return out;
+}
+
+RecorderSurface screenSurface()
+{
+    return RecorderSurface(9135, 5415, false, SurfaceFont{}, QColor(255, 255, 255), QColor(0, 0, 0));
+}
+
+std::vector<JockeyTrainerRecord> field()
+{
+    JockeyTrainerRecord pair = rec(1, JTKind::Pair, QStringLiteral("J SMITH"), QStringLiteral("T BROWN"));
+    pair.ComboStarts = Currency::fromInt(4);
+    pair.ComboWins = Currency::fromInt(2);
+    pair.ComboWinPct = QStringLiteral("50%");
+    pair.ComboPlacePct = QStringLiteral("50%");
+    pair.ComboPerWin = QStringLiteral("$4");
+    pair.ComboDividends = Currency::fromInt(8);
+    pair.JockeyRides = Currency::fromInt(12);
+    pair.JockeyWins = Currency::fromInt(3);
+    pair.JockeyPlaces = Currency::fromInt(2);
+    pair.JockeyWinPct = QStringLiteral("25%");
+    pair.JockeyPlacePct = QStringLiteral("41.66%");
+    pair.JockeyPerWin = QStringLiteral("$5.3");
+    pair.JockeyDividends = Currency::fromDouble(15.9);
+    JockeyTrainerRecord jockey = rec(2, JTKind::JockeyOnly, QStringLiteral("LONGER JOCKEY"), QStringLiteral("A VERY LONG TRAINER"));
+    jockey.JockeyRides = Currency::fromInt(5);
+    jockey.JockeyPerWin = QStringLiteral("$0"); // no dividends: the last column shows "-"
+    JockeyTrainerRecord trainer = rec(3, JTKind::TrainerOnly, QString(), QStringLiteral("T GREEN"));
+    JockeyTrainerRecord nothing = rec(4, JTKind::Nothing, QStringLiteral("NOBODY CHOSEN HERE"), QString(25, u'\0'));
+    return {pair, jockey, trainer, nothing};
+}
+
+} // namespace
+
+TEST(JockeyTrainerReport, EachReportListsItsChoicesInRecordOrder)
+{
+    const auto records = field();
+    struct Case {
+        int kind;
+        std::vector<int> tabs;
+    };
+    for (const Case& c : {Case{JTReport::Pairs, {1}}, Case{JTReport::Jockeys, {1, 2}}, Case{JTReport::Trainers, {1, 3}}}) {
+        RecorderSurface s = screenSurface();
+        EXPECT_EQ(drawJockeyTrainerReport(s, c.kind, records, 8, 6), static_cast<int>(c.tabs.size())) << c.kind;
+        const QStringList lines = cells(s);
+        for (std::size_t i = 0; i < c.tabs.size(); ++i)
+            EXPECT_TRUE(lines.at(4 + static_cast<int>(i)).startsWith(QStringLiteral("1:%1|6:").arg(c.tabs[i]))) << lines.join('\n').toStdString();
+    }
+}
+
+TEST(JockeyTrainerReport, ColumnsFollowTheNameWidthAndZeroOrEmptyShowsADash)
+{
+    const auto records = field();
+    // Pairs: the longest names of the records with a choice (13 + 19) + 5; the unchosen record counts not.
+    EXPECT_EQ(reportNameWidth(JTReport::Pairs, records), 37);
+    // Jockeys and trainers measure every record; a name of zero bytes measures 0.
+    EXPECT_EQ(reportNameWidth(JTReport::Jockeys, records), 18);
+    EXPECT_EQ(reportNameWidth(JTReport::Trainers, records), 19);
+
+    RecorderSurface s = screenSurface();
+    drawJockeyTrainerReport(s, JTReport::Jockeys, records, 8, 6);
+    const QStringList lines = cells(s);
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("0:Win place strike rate for all Jockeys"));
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QStringLiteral("1:TAB|15:Name|31:Runs|42:Wins|51:Places|61:Win%|71:Place%|80:[$Ave]"));
+    EXPECT_EQ(lines[4], QStringLiteral("1:1|6:J SMITH|33:12|42:3|51:2|61:25%|71:41.66%|81:$5.3"));
+    EXPECT_EQ(lines[5], QStringLiteral("1:2|6:LONGER JOCKEY|33:5|42:-|51:-|61:-|71:-|81:-"));
+    EXPECT_EQ(lines[6], QString());
+
+    const DrawItem* title = s.find(QStringLiteral("Win place strike rate for all Jockeys"));
+    const DrawItem* header = s.find(QStringLiteral("Places"));
+    const DrawItem* row = s.find(QStringLiteral("LONGER JOCKEY"));
+    EXPECT_EQ(title->font.size, 8);
+    EXPECT_FALSE(title->font.underline);
+    EXPECT_EQ(header->font.size, 6);
+    EXPECT_TRUE(header->font.underline);
+    EXPECT_FALSE(row->font.underline);
+}
+
+TEST(JockeyTrainerReport, ShortNamesPutTheFigureHeadingsOnASecondLine)
+{
+    // No record has a choice: W is 5, so the runs heading (column 18) falls inside "Jockey / Trainer".
+    const std::vector<JockeyTrainerRecord> none = {rec(1, JTKind::Nothing, QString(), QString())};
+    RecorderSurface s = screenSurface();
+    EXPECT_EQ(drawJockeyTrainerReport(s, JTReport::Pairs, none, 8, 6), 0);
+    const QStringList lines = cells(s);
+    EXPECT_EQ(lines[2], QStringLiteral("1:TAB|10:Jockey / Trainer"));
+    EXPECT_EQ(lines[3], QStringLiteral("18:Runs|29:Wins|38:Places|48:Win%|58:Place%|67:[$Ave]"));
+    EXPECT_EQ(lines[4], QString());
+    EXPECT_EQ(lines.size(), 6);
+}
+
+TEST(JockeyTrainerReport, ThePrintedCopyHasItsHeadingAndTheSameRowsAtTwelvePoints)
+{
+    RaceDetailTexts boxes;
+    boxes.venue = QStringLiteral("BELMONT");
+    boxes.raceNumber = QStringLiteral(" 3 ");
+    boxes.raceLength = QStringLiteral("1200 m");
+    EXPECT_EQ(jockeyTrainerCaption(boxes, QStringLiteral("5-April-2002"), true),
+              QStringLiteral("Current track: BELMONT Race 3 on 5-April-2002 over 1200 metres"));
+    const QString heading = jockeyTrainerPrintHeading(boxes, QStringLiteral("5-April-2002"), true, QDate(2026, 3, 7));
+    EXPECT_EQ(heading, QStringLiteral("Report for: BELMONT Race 3 on 5-April-2002 over 1200 metres on 07-March-2026"));
+    boxes.raceLength = QStringLiteral("1320 y");
+    EXPECT_TRUE(jockeyTrainerCaption(boxes, QStringLiteral("5-April-2002"), false).endsWith(QStringLiteral("over 1320 yards")));
+
+    const auto records = field();
+    RecorderSurface screen = screenSurface();
+    drawJockeyTrainerReport(screen, JTReport::Trainers, records, 8, 6);
+    RecorderSurface paper;
+    printJockeyTrainerReport(paper, JTReport::Trainers, records, heading);
+    QStringList printed = cells(paper);
+    EXPECT_EQ(printed.at(1), QStringLiteral("0:") + heading);
+    EXPECT_EQ(printed.mid(3), cells(screen));
+    for (const DrawItem& item : paper.items()) {
+        if (item.kind == DrawItem::Kind::Text) {
+            EXPECT_EQ(item.font.size, 12);
+        }
+    }
+    EXPECT_EQ(paper.items().front().kind, DrawItem::Kind::Orientation);
+}

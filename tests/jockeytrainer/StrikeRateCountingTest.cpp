@@ -1,0 +1,105 @@
+// Counting the strike rates over a small set of stored results: the jockey's, the trainer's and the
+// pair's groups, the same figures from a second pass, and a group without a code left as it was.
+#include "jockeytrainer/StrikeRateCounting.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace tarvex;
+
+namespace {
+
+struct Result {
+    std::int16_t jockey, trainer, place;
+    double dividend;
+};
+
+// Jockey 12 rides for trainers 5 and 9; trainer 5 also has jockey 7.
+const std::vector<Result> kResults = {
+    {12, 5, 1, 4.20}, {12, 5, 2, 3.00}, {12, 9, 1, 5.10}, {12, 9, 4, 9.00}, {12, 5, 0, 2.00},
+    {7, 5, 1, 6.60},  {7, 5, 3, 1.00},  {7, 9, 2, 2.00},  {12, 5, 1, 6.60},
+};
+
+void pass(JockeyTrainerRecord& r, const CountPass& p)
+{
+    startPass(r, p);
+    for (const Result& x : kResults)
+        countResult(r, p, x.jockey, x.trainer, x.place, Currency::fromDouble(x.dividend));
+    finishPass(r, p);
+}
+
+Currency n(double v) { return Currency::fromDouble(v); }
+
+} // namespace
+
+TEST(StrikeRateCounting, EachGroupCountsTheResultsCarryingItsCodes)
+{
+    JockeyTrainerRecord r;
+    pass(r, applyPass(JTKind::Pair, 12, 5));
+    // Jockey 12: 6 rides, 3 wins (4.20 + 5.10 + 6.60), 1 place; place 4 and place 0 count as rides only.
+    EXPECT_EQ(r.JockeyRides, n(6));
+    EXPECT_EQ(r.JockeyWins, n(3));
+    EXPECT_EQ(r.JockeyPlaces, n(1));
+    EXPECT_EQ(r.JockeyDividends, n(15.9));
+    EXPECT_EQ(r.JockeyWinPct, QStringLiteral("50%"));
+    EXPECT_EQ(r.JockeyPlacePct, QStringLiteral("66.66%"));
+    EXPECT_EQ(r.JockeyPerWin, QStringLiteral("$5.3"));
+    // Trainer 5: 6 starts, 3 wins, 2 places.
+    EXPECT_EQ(r.TrainerStarts, n(6));
+    EXPECT_EQ(r.TrainerWins, n(3));
+    EXPECT_EQ(r.TrainerPlaces, n(2));
+    // The pair 12 for 5: 4 starts, 2 wins (4.20 + 6.60), 1 place.
+    EXPECT_EQ(r.ComboStarts, n(4));
+    EXPECT_EQ(r.ComboWins, n(2));
+    EXPECT_EQ(r.ComboPlaces, n(1));
+    EXPECT_EQ(r.ComboPerWin, QStringLiteral("$5.4"));
+
+    const QByteArray once = r.encode();
+    pass(r, applyPass(JTKind::Pair, 12, 5));
+    EXPECT_EQ(r.encode(), once); // a second pass gives the same figures
+}
+
+TEST(StrikeRateCounting, TheButtonsCountTheirOwnSideAndThePairOnly)
+{
+    JockeyTrainerRecord stored;
+    stored.TrainerStarts = n(99);
+    stored.TrainerWinPct = QStringLiteral("kept");
+
+    JockeyTrainerRecord jockey = stored;
+    pass(jockey, jockeyButtonPass(12, 5));
+    EXPECT_EQ(jockey.JockeyRides, n(6));
+    EXPECT_EQ(jockey.ComboStarts, n(4));
+    EXPECT_EQ(jockey.TrainerStarts, n(99)); // the trainer's group is not counted by the jockey's button
+    EXPECT_EQ(jockey.TrainerWinPct, QStringLiteral("kept"));
+
+    JockeyTrainerRecord trainerOnly = stored;
+    pass(trainerOnly, trainerButtonPass(0, 9));
+    EXPECT_EQ(trainerOnly.TrainerStarts, n(3));
+    EXPECT_EQ(trainerOnly.TrainerWins, n(1));
+    EXPECT_EQ(trainerOnly.TrainerPlaces, n(1));
+    EXPECT_EQ(trainerOnly.ComboStarts, n(0));
+    EXPECT_TRUE(trainerOnly.ComboPerWin.isEmpty()); // not counted: not zeroed either
+}
+
+TEST(StrikeRateCounting, AGroupWithoutACodeIsNeitherCountedNorZeroed)
+{
+    JockeyTrainerRecord stored;
+    stored.JockeyRides = n(8);
+    stored.JockeyWins = n(2);
+    stored.ComboStarts = n(3);
+
+    // "Not listed" on both sides: nothing counts, whatever the kind.
+    for (std::int16_t kind : {JTKind::Pair, JTKind::JockeyOnly, JTKind::TrainerOnly}) {
+        const CountPass p = applyPass(kind, 0, 0);
+        EXPECT_FALSE(p.countsAnything());
+        JockeyTrainerRecord r = stored;
+        pass(r, p);
+        EXPECT_EQ(r.encode(), stored.encode());
+    }
+    // A pair with the trainer not listed counts the jockey's group only; the pair keeps its figures.
+    JockeyTrainerRecord r = stored;
+    pass(r, applyPass(JTKind::Pair, 7, 0));
+    EXPECT_EQ(r.JockeyRides, n(3));
+    EXPECT_EQ(r.ComboStarts, n(3));
+    EXPECT_FALSE(jockeyButtonPass(0, 5).countsAnything());
+}
