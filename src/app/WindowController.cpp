@@ -2,6 +2,8 @@
 
 #include "app/AboutBox.h"
 #include "app/AppRatingScreens.h"
+#include "app/AppProminenceWiring.h"
+#include "app/AppReportsWiring.h"
 #include "app/AppResultsWiring.h"
 #include "app/AppTimeGraphsWiring.h"
 #include "app/StartScreen.h"
@@ -29,6 +31,8 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     };
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
+    wireProminence(state_, analysisHooks_);
+    wireReports(state_, analysisHooks_);
     wireTimeGraphs(state_, raceHooks_, analysisHooks_);
 }
 
