@@ -47,11 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StrikeRateSearch search(results);
         const CriterionList& seeds = criterionList(Criterion::Seed);
         const CriterionList& places = criterionList(Criterion::Place);
-        if (search.pass(file, seeds, seeds.entries[6]) && search.pass(file, places, places.entries[0])) {
-            check(std::is_sorted(search.survivors().begin(), search.survivors().end()), "survivors in file order");
-            search.tallyInto(file, results.row(1));
+        search.add(seeds, 7, seeds.entries[6].text, seeds.entries[6]);
+        search.add(places, 1, places.entries[0].text, places.entries[0]);
+        if (search.run(file)) {
+            const auto& kept = search.survivors();
+            check(std::is_sorted(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.record < b.record; }),
+                  "survivors in file order");
+            for (const auto& s : kept)
+                check(s.place == file.fields(s.record).place(), "a survivor's place is its record's");
+            search.tallyInto(results.row(1));
             const TallyCells cells = searchListingCells(results);
             check(!cells[3].startsWith(u'-'), "Other is never negative");
+        } else {
+            check(search.failed() != nullptr && results.nomatch, "a search without survivors names its criterion");
         }
         check(results.racecount <= file.wholeRecords(), "races counted once");
 
