@@ -324,6 +324,9 @@ TEST(RaceReportPrint, FallbackBranchLinesAndWeights)
     ASSERT_EQ(lines.size(), 24);
     EXPECT_EQ(lines.mid(0, 20), expected);
     EXPECT_TRUE(lines[20].startsWith(QStringLiteral("Tab")));
+    race.metric = false;
+    EXPECT_EQ(raceReportTitle(race, QDate(2002, 5, 9)),
+              QStringLiteral("Report for: NORTHFIELD Race 3 on 5-April-2002 over 1200 yards on 09-May-2002 For $25000"));
     EXPECT_EQ(weights(doc, 12), (QStringList{"L2F  = ", "*8.4*"}));
     EXPECT_EQ(weights(doc, 18), (QStringList{"*Horses shown by prominence, scored is out of 10, 10 being best. *",
                                              "* Winning range.*"}));

@@ -100,6 +100,14 @@ TEST(WinningRange, SumsAndAveragesHalfToEvenExactly)
     c.StrikeRate = cy(40.0004);
     EXPECT_EQ(profileOf({a, c}).AveragePlace, cy(40.0002)) << "40.00025 goes down to the even 40.0002";
 
+    // A damaged file's huge figures hold the sums at their largest value instead of overflowing.
+    Result huge = a;
+    huge.StrikeRate = Currency::fromRaw(INT64_MAX);
+    huge.StartingPrice = Currency::fromRaw(INT64_MAX);
+    const WinningRangeProfile held = profileOf({huge, huge});
+    EXPECT_EQ(held.sums.SumStrikeRate.raw(), INT64_MAX);
+    EXPECT_EQ(held.sums.WinDividends.raw(), INT64_MAX);
+
     const WinningRangeProfile none = profileOf({loser});
     EXPECT_TRUE(none.FromFile);
     EXPECT_EQ(none.AverageTab, Currency());

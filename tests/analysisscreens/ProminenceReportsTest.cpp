@@ -182,3 +182,33 @@ TEST(AllRunnersView, ListsTheFieldReSortsItAndPrintsTheFieldReport)
     }
     EXPECT_EQ(f.results.reportkind, ReportKind::AllTrainers);
 }
+
+TEST(ReportViewCanvas, EveryLineOfATwentyFourRunnerFieldIsOnTheCanvas)
+{
+    QTemporaryDir dir;
+    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 24);
+    fixture.withTimeGraph();
+    RaceState race;
+    RatingState rating;
+    ResultsState results;
+    ScriptedMessages messages;
+    fixtures::loadRace(race, fixture, dir.path());
+    loadGraphData(race);
+    rerateall(race, rating);
+    fixtures::seedFromRated(race, rating);
+    ASSERT_EQ(rating.ratings.size(), 24u);
+    int shown = 0;
+    ModalHookScope hook(onReport([&](Report& view) {
+        ++shown;
+        for (PictureBox* box : {&view.picture(), &view.picture2()}) {
+            double bottom = 0;
+            for (const DrawItem& item : box->log().items())
+                bottom = std::max(bottom, item.y2);
+            EXPECT_LE(bottom, box->height() * 15.0) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(view.picture().log().lines().size(), 3 + 24);
+    }));
+    showFirstPlaceReport(race, rating, results);
+    showAllRunnersList(race, rating, results);
+    EXPECT_EQ(shown, 2);
+}
