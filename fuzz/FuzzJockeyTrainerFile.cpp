@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    for (int kind : {JTReport::Pairs, JTReport::Jockeys, JTReport::Trainers}) {
+    for (int kind : {ReportKind::JockeyTrainerPairs, ReportKind::AllJockeys, ReportKind::AllTrainers}) {
         RecorderSurface s(9135, 5415, false, SurfaceFont{}, QColor(255, 255, 255), QColor(0, 0, 0));
         const int rows = drawJockeyTrainerReport(s, kind, *records, 8, 6);
         int listed = 0;

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         f.write(input);
     }
     check(createListFileIfMissing(path), "an existing list file is taken as it is");
-    const JockeyTrainerList list = readListFile(path);
+    const JockeyTrainerList list = readJockeyTrainerList(path);
     check(list.names.size() == list.codes.size(), "names and codes position for position");
     check(list.names.size() <= kMostListLines, "at most 10000 entries");
     check(input.isEmpty() == list.names.isEmpty(), "only an empty file gives empty lists");

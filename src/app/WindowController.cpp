@@ -1,8 +1,10 @@
 #include "app/WindowController.h"
 
 #include "app/AboutBox.h"
+#include "app/AppJockeyTrainerWiring.h"
 #include "app/AppRatingScreens.h"
 #include "app/AppProminenceWiring.h"
+#include "app/AppReportsWiring.h"
 #include "app/AppResultsWiring.h"
 #include "app/AppTimeGraphsWiring.h"
 #include "app/StartScreen.h"
@@ -31,7 +33,9 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
     wireProminence(state_, analysisHooks_);
+    wireReports(state_, analysisHooks_);
     wireTimeGraphs(state_, raceHooks_, analysisHooks_);
+    wireJockeyTrainer(state_, analysisHooks_);
 }
 
 void WindowController::fillRaceHooks()
@@ -41,7 +45,7 @@ void WindowController::fillRaceHooks()
     // the program it is a window of its own.
     raceHooks_.editHorseForm = [this](int slot, const QString& raceLine, const QString& backCaption) {
         state_.race.curentry = slot;
-        HorseFormScreen editor(state_.race, HorseFormHooks{});
+        HorseFormScreen editor(state_.race, horseFormJockeyTrainerHooks(state_));
         editor.setRaceLine(raceLine);
         editor.setBackCaption(backCaption);
         state_.race.horsesaved = false;

@@ -1,6 +1,8 @@
 #include "jockeytrainer/JockeyTrainerReport.h"
 
+#include "analysis/RaceLine.h"
 #include "jockeytrainer/StrikeRateTexts.h"
+#include "results/StrikeRateTexts.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -9,15 +11,15 @@ namespace tarvex {
 
 bool isJockeyTrainerReport(int reportKind)
 {
-    return reportKind >= JTReport::Pairs && reportKind <= JTReport::Trainers;
+    return reportKind >= ReportKind::JockeyTrainerPairs && reportKind <= ReportKind::AllTrainers;
 }
 
 bool listedIn(int reportKind, std::int16_t choice)
 {
     switch (reportKind) {
-    case JTReport::Pairs: return choice == JTKind::Pair;
-    case JTReport::Jockeys: return choice == JTKind::Pair || choice == JTKind::JockeyOnly;
-    case JTReport::Trainers: return choice == JTKind::Pair || choice == JTKind::TrainerOnly;
+    case ReportKind::JockeyTrainerPairs: return choice == JTKind::Pair;
+    case ReportKind::AllJockeys: return choice == JTKind::Pair || choice == JTKind::JockeyOnly;
+    case ReportKind::AllTrainers: return choice == JTKind::Pair || choice == JTKind::TrainerOnly;
     default: return false;
     }
 }
@@ -27,14 +29,14 @@ int reportNameWidth(int reportKind, const std::vector<JockeyTrainerRecord>& reco
     int jockeys = 0;
     int trainers = 0;
     for (const JockeyTrainerRecord& r : records) {
-        if (reportKind == JTReport::Pairs && r.Choice <= 0)
+        if (reportKind == ReportKind::JockeyTrainerPairs && r.Choice <= 0)
             continue;
         jockeys = std::max(jockeys, static_cast<int>(trimmedName(r.JockeyName).size()));
         trainers = std::max(trainers, static_cast<int>(trimmedName(r.TrainerName).size()));
     }
     switch (reportKind) {
-    case JTReport::Pairs: return jockeys + trainers + 5;
-    case JTReport::Jockeys: return jockeys;
+    case ReportKind::JockeyTrainerPairs: return jockeys + trainers + 5;
+    case ReportKind::AllJockeys: return jockeys;
     default: return trainers;
     }
 }
@@ -42,8 +44,8 @@ int reportNameWidth(int reportKind, const std::vector<JockeyTrainerRecord>& reco
 QString reportName(int reportKind, const JockeyTrainerRecord& r)
 {
     switch (reportKind) {
-    case JTReport::Pairs: return trimmedName(r.JockeyName) + QStringLiteral(" / ") + trimmedName(r.TrainerName);
-    case JTReport::Jockeys: return trimmedName(r.JockeyName);
+    case ReportKind::JockeyTrainerPairs: return trimmedName(r.JockeyName) + QStringLiteral(" / ") + trimmedName(r.TrainerName);
+    case ReportKind::AllJockeys: return trimmedName(r.JockeyName);
     default: return trimmedName(r.TrainerName);
     }
 }
@@ -61,10 +63,10 @@ struct KindTexts {
 KindTexts kindTexts(int reportKind)
 {
     switch (reportKind) {
-    case JTReport::Pairs:
+    case ReportKind::JockeyTrainerPairs:
         return {JTGroup::Combo, QStringLiteral("Win place strike rate for Jockey / Trainer combination"),
                 QStringLiteral("Jockey / Trainer"), 10, QStringLiteral("Runs")};
-    case JTReport::Jockeys:
+    case ReportKind::AllJockeys:
         return {JTGroup::Jockey, QStringLiteral("Win place strike rate for all Jockeys"), QStringLiteral("Name"), 15,
                 QStringLiteral("Runs")};
     default:
@@ -130,28 +132,13 @@ int drawJockeyTrainerReport(DrawingSurface& s, int reportKind, const std::vector
     return rows;
 }
 
-QString lengthInWords(const QString& lengthBox, bool metric)
+QString jockeyTrainerPrintHeading(const RaceState& race, const QDate& today)
 {
-    const QString length = lengthBox.trimmed();
-    if (length.endsWith(u'm', Qt::CaseInsensitive))
-        return length + QStringLiteral("etres");
-    if (length.endsWith(u'y', Qt::CaseInsensitive))
-        return length + QStringLiteral("ards");
-    return length + (metric ? QStringLiteral(" metres") : QStringLiteral(" yards"));
-}
-
-QString jockeyTrainerCaption(const RaceDetailTexts& boxes, const QString& racedatelong, bool metric)
-{
-    return QStringLiteral("Current track: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed() +
-           QStringLiteral(" on ") + racedatelong + QStringLiteral(" over ") + lengthInWords(boxes.raceLength, metric);
-}
-
-QString jockeyTrainerPrintHeading(const RaceDetailTexts& boxes, const QString& racedatelong, bool metric,
-                                  const QDate& today)
-{
+    const RaceDetailTexts boxes = race.raceDetails();
     return QStringLiteral("Report for: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed() +
-           QStringLiteral(" on ") + racedatelong + QStringLiteral(" over ") + lengthInWords(boxes.raceLength, metric) +
-           QStringLiteral(" on ") + QLocale::c().toString(today, QStringLiteral("dd-MMMM-yyyy"));
+           QStringLiteral(" on ") + race.racedatelong + QStringLiteral(" over ") +
+           raceLengthWords(boxes.raceLength, race.metric) + QStringLiteral(" on ") +
+           QLocale::c().toString(today, QStringLiteral("dd-MMMM-yyyy"));
 }
 
 void printJockeyTrainerReport(DrawingSurface& p, int reportKind, const std::vector<JockeyTrainerRecord>& records,

@@ -5,7 +5,8 @@
 // The same drawing serves the report view (title at 8 points, the rest at 6) and the printer (all at 12).
 #include "jockeytrainer/JockeyTrainerRecord.h"
 #include "platform/DrawingSurface.h"
-#include "race/RaceDetailTexts.h"
+#include "race/RaceState.h"
+#include "results/ReportKind.h"
 
 #include <QDate>
 #include <QString>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace tarvex {
-
-namespace JTReport {
-constexpr int Pairs = 9;
-constexpr int Jockeys = 10;
-constexpr int Trainers = 11;
-} // namespace JTReport
 
 bool isJockeyTrainerReport(int reportKind);
 
@@ -38,17 +33,9 @@ QString reportName(int reportKind, const JockeyTrainerRecord& record);
 int drawJockeyTrainerReport(DrawingSurface& surface, int reportKind, const std::vector<JockeyTrainerRecord>& records,
                             double titleSize, double bodySize);
 
-// The race length as the captions write it: "1200 metres" for "1200 m", "1320 yards" for "1320 y".
-QString lengthInWords(const QString& lengthBox, bool metric);
-
-// The report view's caption: "Current track: ", the venue, " Race ", the race number, " on ", the race
-// date, " over " and the length in words.
-QString jockeyTrainerCaption(const RaceDetailTexts& boxes, const QString& racedatelong, bool metric);
-
-// The printed report's heading line: "Report for: ", as the caption, then " on " and today's date
-// ("dd-mmmm-yyyy").
-QString jockeyTrainerPrintHeading(const RaceDetailTexts& boxes, const QString& racedatelong, bool metric,
-                                  const QDate& today);
+// The printed report's heading line: "Report for: ", the venue box, " Race ", the race number, " on ",
+// the race date, " over ", the length with its unit, " on " and today's date ("dd-mmmm-yyyy").
+QString jockeyTrainerPrintHeading(const RaceState& race, const QDate& today);
 
 // printjtreport: one copy of the report as one document: landscape, an empty banner line, the heading
 // line and an empty line at 12 points, then the report at 12 points; the document is not ended here.

@@ -1,41 +1,29 @@
 #include "jockeytrainer/ListFiles.h"
 
-#include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/TextNumber.h"
+#include "results/ListFile.h"
 
-#include <QFile>
 #include <cmath>
 
 namespace tarvex {
 
-JockeyTrainerList parseListFile(const QByteArray& bytes)
+JockeyTrainerList listFromLines(const QStringList& lines)
 {
     JockeyTrainerList list;
-    const qsizetype n = bytes.size();
-    qsizetype pos = 0;
-    for (int line = 1; line <= kMostListLines && pos < n; ++line) {
-        qsizetype end = pos;
-        while (end < n && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const QByteArray text = bytes.mid(pos, end - pos);
-        // The line's end: CR LF, or a lone CR or LF.
-        pos = end;
-        if (pos < n && bytes[pos] == '\r')
-            ++pos;
-        if (pos < n && bytes[pos] == '\n')
-            ++pos;
-        if (line == 1) {
+    for (qsizetype n = 0; n < lines.size() && n < kMostListLines; ++n) {
+        if (n == 0) {
             list.names.append(QStringLiteral("Not listed"));
             list.codes.append(QStringLiteral("0"));
             continue;
         }
-        const qsizetype comma = text.indexOf(',');
+        const QString& line = lines[n];
+        const qsizetype comma = line.indexOf(u',');
         if (comma < 0)
             continue;
-        list.names.append(fromCp1252(text.left(comma)));
-        list.codes.append(fromCp1252(text.mid(comma + 1)));
+        list.names.append(line.left(comma));
+        list.codes.append(line.mid(comma + 1));
     }
     return list;
 }
@@ -56,32 +44,21 @@ ListFileNames listFileNames(const QString& resultbase)
 
 bool createListFileIfMissing(const QString& path)
 {
-    if (fileExists(path))
+    QString error;
+    if (createEmptyWhenMissing(path, error))
         return true;
-    QFile file(resolveFileName(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        reportFileFailure(file.fileName(), QStringLiteral("create"), file.errorString());
-        return false;
-    }
-    return true;
+    reportFileFailure(resolveFileName(path), QStringLiteral("create"), error);
+    return false;
 }
 
-JockeyTrainerList readListFile(const QString& path)
+JockeyTrainerList readJockeyTrainerList(const QString& path)
 {
-    const QString name = resolveFileName(path);
-    if (!fileExists(name))
-        return {};
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFileFailure(name, QStringLiteral("read"), file.errorString());
+    const ListFileLines file = readListFile(path, kMostListLines);
+    if (!file.error.isEmpty()) {
+        reportFileFailure(resolveFileName(path), QStringLiteral("read"), file.error);
         return {};
     }
-    if (file.size() > kLargestListFile) {
-        reportFileFailure(name, QStringLiteral("read"),
-                          QStringLiteral("The list is larger than %1 MB.").arg(kLargestListFile / (1024 * 1024)));
-        return {};
-    }
-    return parseListFile(file.readAll());
+    return listFromLines(file.lines);
 }
 
 } // namespace tarvex

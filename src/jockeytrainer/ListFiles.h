@@ -4,7 +4,6 @@
 // further line a name, a comma and the code text (everything after the first comma). They give the
 // names that belong to the codes of the stored results. The program only reads them; it creates them
 // empty when they are missing, with the horse list file "<file base>HL.csv" that nothing reads.
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -13,8 +12,6 @@ namespace tarvex {
 
 // The most lines of a list file that are read, the heading line included.
 constexpr int kMostListLines = 10000;
-// A list file larger than this is refused with a message.
-constexpr qint64 kLargestListFile = 4 * 1024 * 1024;
 
 // A name list and its code texts, position for position: "Not listed" and "0" at position 0 (when the
 // file had a heading line), then the file's lines in order.
@@ -23,9 +20,9 @@ struct JockeyTrainerList {
     QStringList codes;
 };
 
-// The lists of a list file's contents: lines ended by CR LF (or a lone CR or LF), at most
-// kMostListLines read; a line without a comma is skipped; names and code texts kept exactly.
-JockeyTrainerList parseListFile(const QByteArray& bytes);
+// The lists of a list file's lines (the first a heading): a line without a comma is skipped; names and
+// code texts are kept exactly.
+JockeyTrainerList listFromLines(const QStringList& lines);
 
 // The code of a code text: its leading number (leading blanks skipped) when that is a whole number from
 // 1 to 32767, otherwise 0 (the "Not listed" code).
@@ -44,8 +41,8 @@ ListFileNames listFileNames(const QString& resultbase);
 // cannot be created (reported, naming the file).
 bool createListFileIfMissing(const QString& path);
 
-// Reads a list file read-only; a missing file gives empty lists. A file that cannot be read or is too
-// large is reported, naming the file, and gives empty lists.
-JockeyTrainerList readListFile(const QString& path);
+// Reads at most kMostListLines lines of a list file, read-only; a missing file gives empty lists. A file
+// that cannot be read is reported, naming the file, and gives empty lists.
+JockeyTrainerList readJockeyTrainerList(const QString& path);
 
 } // namespace tarvex

@@ -1,6 +1,8 @@
 #include "jockeytrainer/StrikeRateCounting.h"
 
 #include "jockeytrainer/StrikeRateTexts.h"
+#include "platform/Messages.h"
+#include "results/ResultsFile.h"
 
 namespace tarvex {
 
@@ -78,6 +80,29 @@ void countResult(JockeyTrainerRecord& record, const CountPass& pass, std::int16_
 void finishPass(JockeyTrainerRecord& record, const CountPass& pass)
 {
     eachCounted(pass, [&](JTGroup g) { storeGroupTexts(record, g); });
+}
+
+CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& record, const CountPass& pass)
+{
+    if (resultfile.trimmed().isEmpty())
+        return CountOutcome::NoResultsFile;
+    ResultsFile file(resultfile);
+    if (!file.open()) {
+        if (file.missing())
+            return CountOutcome::NoResultsFile;
+        reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
+        return CountOutcome::Failed;
+    }
+    JockeyTrainerRecord counted = record;
+    startPass(counted, pass);
+    for (int n = 1; n <= file.wholeRecords(); ++n) {
+        const ResultFields r = file.fields(n);
+        countResult(counted, pass, r.int16(ResultOffset::JockeyCode), r.int16(ResultOffset::TrainerCode), r.place(),
+                    r.startingPrice());
+    }
+    finishPass(counted, pass);
+    record = counted;
+    return CountOutcome::Counted;
 }
 
 } // namespace tarvex

@@ -8,6 +8,7 @@
 // the same figures, and a group that is not counted keeps what it held.
 #include "jockeytrainer/JockeyTrainerRecord.h"
 
+#include <QString>
 #include <cstdint>
 
 namespace tarvex {
@@ -37,5 +38,15 @@ void countResult(JockeyTrainerRecord& record, const CountPass& pass, std::int16_
                  std::int16_t place, Currency winDividend);
 // Works out the texts of the counted groups afresh.
 void finishPass(JockeyTrainerRecord& record, const CountPass& pass);
+
+enum class CountOutcome {
+    Counted,
+    NoResultsFile, // no results file is known for the track, or it is missing: nothing counted
+    Failed,        // the results file could not be read (reported, naming it): nothing counted
+};
+
+// The whole pass over a track's results file, read-only: the record changes only when every stored
+// result was counted.
+CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& record, const CountPass& pass);
 
 } // namespace tarvex

@@ -1,34 +1,12 @@
 #include "jockeytrainer/StrikeRateTexts.h"
 
-#include "rating/PrintNumber.h"
+#include "results/StrikeRateTexts.h"
 
-#include <algorithm>
-#include <cmath>
 
 namespace tarvex {
 namespace {
 
 const QString kReturn = QStringLiteral("\r");
-
-// A double in plain decimal notation (no exponent) with up to 15 significant digits, "." as the point.
-QString plainDecimal(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    const double rounded = QString::number(value, 'g', 15).toDouble();
-    if (rounded == 0.0)
-        return QStringLiteral("0");
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
-    const int decimals = std::clamp(14 - exponent, 0, 40);
-    QString text = QString::number(rounded, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text;
-}
 
 // The text cut after `decimals` digits behind its point (no rounding).
 QString cutAfter(const QString& text, int decimals)
@@ -41,27 +19,26 @@ QString cutAfter(const QString& text, int decimals)
 
 } // namespace
 
-std::optional<QString> percentText(double count, double runs)
+std::optional<QString> strikePercentText(double count, double runs)
 {
     if (runs == 0.0)
         return std::nullopt;
+    // The ratio to 15 significant digits, then the percentage written out with its zero before the point.
     const double ratio = QString::number(count / runs, 'g', 15).toDouble();
-    return cutAfter(plainDecimal(ratio * 100.0), 2) + u'%';
+    QString text = decimalText(ratio * 100.0);
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(QStringLiteral("-.")))
+        text.insert(1, u'0');
+    return cutAfter(text, 2) + u'%';
 }
 
 QString perWinText(Currency dividends, Currency wins)
 {
     if (wins.raw() <= 0)
         return QStringLiteral("$0");
-    QString text = cutAfter(plainDecimal(dividends.toDouble() / wins.toDouble()), 1);
-    if (text.startsWith(QStringLiteral("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")))
-        text.remove(1, 1);
-    return u'$' + text;
+    return u'$' + cutAfter(decimalText(dividends.toDouble() / wins.toDouble()), 1);
 }
-
-QString countText(Currency count) { return printNumber(count); }
 
 QString kindHeading(std::int16_t kind)
 {
@@ -106,10 +83,10 @@ void storeGroupTexts(JockeyTrainerRecord& record, JTGroup group)
     g.perWin = perWinText(g.dividends, g.wins).left(JockeyTrainerRecord::PerWinWidth);
     const double runs = g.runs.toDouble();
     if (g.wins.raw() > 0)
-        g.winPct = percentText(g.wins.toDouble(), runs).value_or(QString()).left(JockeyTrainerRecord::PercentWidth);
+        g.winPct = strikePercentText(g.wins.toDouble(), runs).value_or(QString()).left(JockeyTrainerRecord::PercentWidth);
     const Currency placed = addCounts(g.wins, g.places);
     if (placed.raw() > 0)
-        g.placePct = percentText(placed.toDouble(), runs).value_or(QString()).left(JockeyTrainerRecord::PercentWidth);
+        g.placePct = strikePercentText(placed.toDouble(), runs).value_or(QString()).left(JockeyTrainerRecord::PercentWidth);
 }
 
 QString showGroupRate(JockeyTrainerRecord& record, JTGroup group)

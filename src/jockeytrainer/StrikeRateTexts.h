@@ -13,14 +13,11 @@ namespace tarvex {
 // The win (or place) percentage of `count` out of `runs`: the ratio to 15 significant digits, times
 // 100, in plain decimals cut (not rounded) after the second decimal, then "%": 1 of 3 "33.33%", 1 of
 // 200 "0.5%", 29 of 100 "29%". Nothing when runs is 0.
-std::optional<QString> percentText(double count, double runs);
+std::optional<QString> strikePercentText(double count, double runs);
 
 // "$" and the dividends per win cut after the first decimal, no zero before the point below 1:
 // 15.90 over 3 "$5.3", 0.75 over 1 "$.7", 4 over 2 "$2"; "$0" without wins.
 QString perWinText(Currency dividends, Currency wins);
-
-// A count as the label and the reports write it: plain digits, no blanks.
-QString countText(Currency count);
 
 // The label's heading of a kind ("No stats available:" for nothing chosen); empty for a value outside 0 to 3.
 QString kindHeading(std::int16_t kind);

@@ -75,7 +75,7 @@ TEST(JockeyTrainerReport, EachReportListsItsChoicesInRecordOrder)
         int kind;
         std::vector<int> tabs;
     };
-    for (const Case& c : {Case{JTReport::Pairs, {1}}, Case{JTReport::Jockeys, {1, 2}}, Case{JTReport::Trainers, {1, 3}}}) {
+    for (const Case& c : {Case{ReportKind::JockeyTrainerPairs, {1}}, Case{ReportKind::AllJockeys, {1, 2}}, Case{ReportKind::AllTrainers, {1, 3}}}) {
         RecorderSurface s = screenSurface();
         EXPECT_EQ(drawJockeyTrainerReport(s, c.kind, records, 8, 6), static_cast<int>(c.tabs.size())) << c.kind;
         const QStringList lines = cells(s);
@@ -88,13 +88,13 @@ TEST(JockeyTrainerReport, ColumnsFollowTheNameWidthAndZeroOrEmptyShowsADash)
 {
     const auto records = field();
     // Pairs: the longest names of the records with a choice (13 + 19) + 5; the unchosen record counts not.
-    EXPECT_EQ(reportNameWidth(JTReport::Pairs, records), 37);
+    EXPECT_EQ(reportNameWidth(ReportKind::JockeyTrainerPairs, records), 37);
     // Jockeys and trainers measure every record; a name of zero bytes measures 0.
-    EXPECT_EQ(reportNameWidth(JTReport::Jockeys, records), 18);
-    EXPECT_EQ(reportNameWidth(JTReport::Trainers, records), 19);
+    EXPECT_EQ(reportNameWidth(ReportKind::AllJockeys, records), 18);
+    EXPECT_EQ(reportNameWidth(ReportKind::AllTrainers, records), 19);
 
     RecorderSurface s = screenSurface();
-    drawJockeyTrainerReport(s, JTReport::Jockeys, records, 8, 6);
+    drawJockeyTrainerReport(s, ReportKind::AllJockeys, records, 8, 6);
     const QStringList lines = cells(s);
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[0], QStringLiteral("0:Win place strike rate for all Jockeys"));
@@ -119,7 +119,7 @@ TEST(JockeyTrainerReport, ShortNamesPutTheFigureHeadingsOnASecondLine)
     // No record has a choice: W is 5, so the runs heading (column 18) falls inside "Jockey / Trainer".
     const std::vector<JockeyTrainerRecord> none = {rec(1, JTKind::Nothing, QString(), QString())};
     RecorderSurface s = screenSurface();
-    EXPECT_EQ(drawJockeyTrainerReport(s, JTReport::Pairs, none, 8, 6), 0);
+    EXPECT_EQ(drawJockeyTrainerReport(s, ReportKind::JockeyTrainerPairs, none, 8, 6), 0);
     const QStringList lines = cells(s);
     EXPECT_EQ(lines[2], QStringLiteral("1:TAB|10:Jockey / Trainer"));
     EXPECT_EQ(lines[3], QStringLiteral("18:Runs|29:Wins|38:Places|48:Win%|58:Place%|67:[$Ave]"));
@@ -129,22 +129,23 @@ TEST(JockeyTrainerReport, ShortNamesPutTheFigureHeadingsOnASecondLine)
 
 TEST(JockeyTrainerReport, ThePrintedCopyHasItsHeadingAndTheSameRowsAtTwelvePoints)
 {
-    RaceDetailTexts boxes;
-    boxes.venue = QStringLiteral("BELMONT");
-    boxes.raceNumber = QStringLiteral(" 3 ");
-    boxes.raceLength = QStringLiteral("1200 m");
-    EXPECT_EQ(jockeyTrainerCaption(boxes, QStringLiteral("5-April-2002"), true),
-              QStringLiteral("Current track: BELMONT Race 3 on 5-April-2002 over 1200 metres"));
-    const QString heading = jockeyTrainerPrintHeading(boxes, QStringLiteral("5-April-2002"), true, QDate(2026, 3, 7));
+    RaceState race;
+    race.racedatelong = QStringLiteral("5-April-2002");
+    race.raceDetailTexts = [] {
+        RaceDetailTexts boxes;
+        boxes.venue = QStringLiteral("BELMONT");
+        boxes.raceNumber = QStringLiteral(" 3 ");
+        boxes.raceLength = QStringLiteral("1200 m");
+        return boxes;
+    };
+    const QString heading = jockeyTrainerPrintHeading(race, QDate(2026, 3, 7));
     EXPECT_EQ(heading, QStringLiteral("Report for: BELMONT Race 3 on 5-April-2002 over 1200 metres on 07-March-2026"));
-    boxes.raceLength = QStringLiteral("1320 y");
-    EXPECT_TRUE(jockeyTrainerCaption(boxes, QStringLiteral("5-April-2002"), false).endsWith(QStringLiteral("over 1320 yards")));
 
     const auto records = field();
     RecorderSurface screen = screenSurface();
-    drawJockeyTrainerReport(screen, JTReport::Trainers, records, 8, 6);
+    drawJockeyTrainerReport(screen, ReportKind::AllTrainers, records, 8, 6);
     RecorderSurface paper;
-    printJockeyTrainerReport(paper, JTReport::Trainers, records, heading);
+    printJockeyTrainerReport(paper, ReportKind::AllTrainers, records, heading);
     QStringList printed = cells(paper);
     EXPECT_EQ(printed.at(1), QStringLiteral("0:") + heading);
     EXPECT_EQ(printed.mid(3), cells(screen));

@@ -4,6 +4,7 @@
 
 #include "fixtures/RaceFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,21 +13,26 @@ using namespace tarvex;
 
 TEST(ListFiles, TheHeadingGivesNotListedAndEachLineANameAndItsCodeText)
 {
-    const JockeyTrainerList list = parseListFile(" Jockey,Code\r\n J SMITH ,12\r\nNO COMMA\r\n\r\nB JONES,7,extra\r\nC LEE,\r\nD KAY,3");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BELMONTJL.csv"));
+    fixtures::writeBytes(path, " Jockey,Code\r\n J SMITH ,12\r\nNO COMMA\r\n\r\nB JONES,7,extra\r\nC LEE,\r\nD KAY,3");
+    const JockeyTrainerList list = readJockeyTrainerList(path);
     EXPECT_EQ(list.names, (QStringList{"Not listed", " J SMITH ", "B JONES", "C LEE", "D KAY"}));
     EXPECT_EQ(list.codes, (QStringList{"0", "12", "7,extra", "", "3"}));
 
-    EXPECT_EQ(parseListFile("heading only").names, QStringList{"Not listed"});
-    EXPECT_TRUE(parseListFile("").names.isEmpty());
-    EXPECT_EQ(parseListFile("h\nA,1\rB,2\r\nC,3\n").codes, (QStringList{"0", "1", "2", "3"}));
+    EXPECT_EQ(listFromLines({"heading only"}).names, QStringList{"Not listed"});
+    EXPECT_TRUE(listFromLines({}).names.isEmpty());
 }
 
 TEST(ListFiles, AtMostTenThousandLinesAreRead)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BELMONTTL.csv"));
     QByteArray bytes = "Name,Code\r\n";
     for (int i = 2; i <= 12000; ++i)
         bytes += "N" + QByteArray::number(i) + "," + QByteArray::number(i) + "\r\n";
-    const JockeyTrainerList list = parseListFile(bytes);
+    fixtures::writeBytes(path, bytes);
+    const JockeyTrainerList list = readJockeyTrainerList(path);
     ASSERT_EQ(list.names.size(), 10000);
     EXPECT_EQ(list.names.back(), QStringLiteral("N10000"));
     EXPECT_EQ(list.codes.size(), list.names.size());
@@ -51,7 +57,7 @@ TEST(ListFiles, MissingFilesAreCreatedEmptyAndReadAsEmptyLists)
     const ListFileNames names = listFileNames(dir.filePath(QStringLiteral("BELMONT")));
     EXPECT_EQ(names.jockeys, dir.filePath(QStringLiteral("BELMONTJL.csv")));
     EXPECT_EQ(names.horses, dir.filePath(QStringLiteral("BELMONTHL.csv")));
-    EXPECT_TRUE(readListFile(names.jockeys).names.isEmpty());
+    EXPECT_TRUE(readJockeyTrainerList(names.jockeys).names.isEmpty());
     EXPECT_FALSE(QFile::exists(names.jockeys)); // reading creates nothing
 
     ASSERT_TRUE(createListFileIfMissing(names.jockeys));
@@ -59,10 +65,11 @@ TEST(ListFiles, MissingFilesAreCreatedEmptyAndReadAsEmptyLists)
     fixtures::writeBytes(names.trainers, "Trainer,Code\r\nT ONE,5\r\n");
     ASSERT_TRUE(createListFileIfMissing(dir.filePath(QStringLiteral("belmontTL.CSV")))); // the existing file, in any case
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("belmontTL.CSV"))));
-    EXPECT_EQ(readListFile(names.trainers).names, (QStringList{"Not listed", "T ONE"}));
+    EXPECT_EQ(readJockeyTrainerList(names.trainers).names, (QStringList{"Not listed", "T ONE"}));
 
-    fixtures::writeBytes(names.horses, QByteArray(kLargestListFile + 1, 'x'));
-    EXPECT_TRUE(readListFile(names.horses).names.isEmpty());
+    // A folder in the list file's place cannot be read: it is reported, naming it.
+    QDir(dir.path()).mkdir(QStringLiteral("BELMONTHL.csv"));
+    EXPECT_TRUE(readJockeyTrainerList(names.horses).names.isEmpty());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.lastText().contains(names.horses));
 }

@@ -1,6 +1,13 @@
 // Counting the strike rates over a small set of stored results: the jockey's, the trainer's and the
 // pair's groups, the same figures from a second pass, and a group without a code left as it was.
 #include "jockeytrainer/StrikeRateCounting.h"
+#include "platform/Messages.h"
+
+#include "fixtures/RaceFixture.h"
+#include "fixtures/results/ResultsWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -102,4 +109,45 @@ TEST(StrikeRateCounting, AGroupWithoutACodeIsNeitherCountedNorZeroed)
     EXPECT_EQ(r.JockeyRides, n(3));
     EXPECT_EQ(r.ComboStarts, n(3));
     EXPECT_FALSE(jockeyButtonPass(0, 5).countsAnything());
+}
+
+TEST(StrikeRateCounting, TheResultsFileIsReadWholeRecordsOnlyAndNeverMade)
+{
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    const QString path = dir.filePath(QStringLiteral("BELMONT.TXD"));
+    std::vector<ResultRecord> records;
+    for (const Result& x : kResults) {
+        ResultRecord r = fixtures::result(1, x.place);
+        r.JockeyCode = x.jockey;
+        r.TrainerCode = x.trainer;
+        r.StartingPrice = Currency::fromDouble(x.dividend);
+        records.push_back(r);
+    }
+    // Eleven more rides of jockey 12, and a partial record at the end that is never read.
+    for (int i = 0; i < 11; ++i) {
+        ResultRecord r = fixtures::result(2, 5);
+        r.JockeyCode = 12;
+        records.push_back(r);
+    }
+    fixtures::writeResultsFile(path, records);
+    QByteArray bytes = fixtures::readBytes(path);
+    ASSERT_EQ(bytes.size(), 20 * ResultRecord::Length);
+    QByteArray partial = records.front().encode().left(60);
+    fixtures::writeBytes(path, bytes + partial);
+
+    JockeyTrainerRecord r;
+    ASSERT_EQ(countOverResults(path, r, applyPass(JTKind::JockeyOnly, 12, 0)), CountOutcome::Counted);
+    EXPECT_EQ(r.JockeyRides, n(17));
+    EXPECT_EQ(r.JockeyWins, n(3));
+    EXPECT_EQ(r.JockeyWinPct, QStringLiteral("17.64%"));
+    EXPECT_EQ(fixtures::readBytes(path), bytes + partial);
+
+    JockeyTrainerRecord untouched = r;
+    const QString missing = dir.filePath(QStringLiteral("NOWHERE.TXD"));
+    EXPECT_EQ(countOverResults(missing, r, applyPass(JTKind::JockeyOnly, 12, 0)), CountOutcome::NoResultsFile);
+    EXPECT_EQ(countOverResults(QString(), r, applyPass(JTKind::JockeyOnly, 12, 0)), CountOutcome::NoResultsFile);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(r.encode(), untouched.encode());
+    EXPECT_TRUE(messages.shown().empty());
 }

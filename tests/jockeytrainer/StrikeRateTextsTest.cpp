@@ -29,9 +29,9 @@ TEST(StrikeRateTexts, PercentagesAreCutAfterTwoDecimals)
     const Case cases[] = {{1, 3, "33.33%"}, {2, 3, "66.66%"}, {1, 8, "12.5%"}, {1, 2, "50%"}, {3, 3, "100%"},
                           {1, 200, "0.5%"}, {29, 100, "29%"}, {1, 6, "16.66%"}, {5, 12, "41.66%"}, {0, 5, "0%"}};
     for (const Case& c : cases)
-        EXPECT_EQ(percentText(c.count, c.runs).value_or(QStringLiteral("none")), QString::fromLatin1(c.text))
+        EXPECT_EQ(strikePercentText(c.count, c.runs).value_or(QStringLiteral("none")), QString::fromLatin1(c.text))
             << c.count << " of " << c.runs;
-    EXPECT_FALSE(percentText(2, 0).has_value());
+    EXPECT_FALSE(strikePercentText(2, 0).has_value());
 }
 
 TEST(StrikeRateTexts, DollarsPerWinAreCutAfterOneDecimal)

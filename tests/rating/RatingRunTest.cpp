@@ -3,6 +3,7 @@
 // rating view once per copy, each copy its own job and rated afresh.
 #include "FieldSetup.h"
 
+#include "fixtures/DrawnLines.h"
 #include "platform/Messages.h"
 #include "platform/ScriptedPrinting.h"
 #include "race/RaceCodes.h"
@@ -89,15 +90,8 @@ protected:
 // The printed line of a runner: the pieces of the line that names it, by column.
 std::map<int, QString> runnerLine(const RecorderSurface& job, const QString& name)
 {
-    std::map<int, QString> pieces;
     const DrawItem* named = job.find(name, true);
-    if (!named)
-        return pieces;
-    for (const DrawItem* item : job.log().textItems()) {
-        if (item->lineIndex == named->lineIndex && item->column > 0)
-            pieces[item->column] = item->text;
-    }
-    return pieces;
+    return named ? fixtures::piecesOfLine(job.log(), named->lineIndex) : std::map<int, QString>{};
 }
 
 } // namespace

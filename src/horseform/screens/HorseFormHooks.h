@@ -5,9 +5,37 @@
 
 #include <functional>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
 namespace tarvex {
 
 class HorseFormScreen;
+
+// The horse form's jockey and trainer controls, whose handlers the jockey and trainer statistics own.
+struct JockeyTrainerControls {
+    QComboBox* Jolist = nullptr;       // jockey names, "Not listed" first
+    QComboBox* TRlist = nullptr;       // trainer names
+    QListWidget* JoListLoc = nullptr;  // the jockeys' code texts, never shown
+    QListWidget* TRListloc = nullptr;  // the trainers' code texts
+    QLabel* Jockey = nullptr;          // the chosen names, clicked to type one
+    QLabel* Trainer = nullptr;
+    QLineEdit* Jockname = nullptr;     // the boxes a name is typed into
+    QLineEdit* Trainername = nullptr;
+    QLabel* JSrate = nullptr;          // the strike rates
+    QPushButton* JOClick = nullptr;
+    QPushButton* TRClick = nullptr;
+    QPushButton* ZeroJo = nullptr;
+    QPushButton* ZeroTr = nullptr;
+    QPushButton* Bothreport = nullptr;
+    QPushButton* JoReport = nullptr;
+    QPushButton* TrReport = nullptr;
+    QPushButton* JOTRUse = nullptr;
+    QComboBox* JockeyRating = nullptr; // betcombo(4)
+};
 
 struct HorseFormHooks {
     // For a race prepared elsewhere in metric units: sets up the jockey and trainer lists, reads the

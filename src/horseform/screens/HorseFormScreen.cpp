@@ -127,6 +127,13 @@ void HorseFormScreen::setRaceLine(const QString& text) { Racestuff_->setText(tex
 
 void HorseFormScreen::setBackCaption(const QString& caption) { Command_[1]->setText(caption); }
 
+JockeyTrainerControls HorseFormScreen::jockeyTrainerControls() const
+{
+    const auto& b = jockeyTrainerButtons_; // JOClick, ZeroJo, TRClick, ZeroTr, Bothreport, JoReport, TrReport
+    return {Jolist_,   TRlist_, JoListLoc_, TRListloc_, Jockey_, Trainer_, Jockname_, Trainername_, JSrate_, b[0],
+            b[2],      b[1],    b[3],       b[4],       b[5],    b[6],     JOTRUse_,  static_cast<QComboBox*>(box(FormBox::Betcombo4))};
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The controls, at their places in twips.
 

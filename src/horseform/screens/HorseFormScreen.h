@@ -55,6 +55,9 @@ public:
     // The help file that the Help button opens.
     QString helpFile() const { return helpFile_; }
 
+    // The jockey and trainer controls, for the handlers of the jockey and trainer statistics.
+    JockeyTrainerControls jockeyTrainerControls() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
