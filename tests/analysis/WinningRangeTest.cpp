@@ -273,6 +273,15 @@ TEST(WinningRange, BuiltFromTheTracksResultsFile)
     EXPECT_EQ(results.row(1).SumTab, cy(3));
     EXPECT_EQ(results.row(2).Firsts, Currency());
 
+    // An empty file is a results file without winners: averages 0, the fixed lines only.
+    fixtures::writeResultsFile(race.resultfile, {});
+    p = buildWinningRangeProfile(race, results);
+    EXPECT_TRUE(p.FromFile);
+    EXPECT_EQ(p.AverageTab, Currency());
+    EXPECT_EQ(p.AveragePlace, Currency());
+    EXPECT_EQ(results.tally.size(), 10u);
+    EXPECT_TRUE(averageLines(p.sums).empty());
+
     // A file named but missing gives the fixed profile and is not created; one that cannot be read
     // says so and gives the fixed profile too.
     race.resultfile = dir.filePath(QStringLiteral("GONE.TXD"));
