@@ -25,7 +25,6 @@ void printfield(DrawingSurface& s, std::vector<RunnerRecord>& ratings, const QSt
             s.writeAt(cell.column, cell.text);
         s.endLine();
     }
-    s.endDoc();
 }
 
 } // namespace tarvex

@@ -27,11 +27,11 @@ void linkTimeGraph(std::vector<RunnerRecord>& ratings, const TimeGraphTables& ti
 {
     forEachTimeGraphLink(ratings, timegraph, [&](RunnerRecord& row, int position, int r) {
         row.TimeGraphPos = fitText(QString::number(position), RunnerRecord::TimeGraphPosWidth);
-        row.LastWeight = Currency::fromDouble(numberOfText(timegraph.sum(r, 8)));
+        row.LastWeight = currencyOfText(timegraph.sum(r, 8));
         const QString& averages = timegraph.sum(r, 3);
         const qsizetype join = averages.indexOf(u'_');
         if (join >= 0)
-            row.LengthsLost = Currency::fromDouble(numberOfText(averages.mid(join + 1)));
+            row.LengthsLost = currencyOfText(averages.mid(join + 1));
     });
 }
 

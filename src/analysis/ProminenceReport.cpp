@@ -1,7 +1,7 @@
 #include "analysis/ProminenceReport.h"
 
 #include "analysis/ProminenceRanking.h"
-#include "analysis/RaceLine.h"
+#include "analysis/ReportCaption.h"
 #include "analysis/ShortNumber.h"
 #include "race/RaceCodes.h"
 
@@ -46,17 +46,9 @@ QString winningRangeLegend()
     return QStringLiteral(" Winning range.");
 }
 
-QString raceCaption(const RaceState& race)
-{
-    const RaceDetailTexts boxes = race.raceDetails();
-    return QStringLiteral("Current track: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed()
-        + QStringLiteral(" on ") + race.racedatelong + QStringLiteral(" over ")
-        + raceLengthWords(boxes.raceLength.trimmed(), race.metric);
-}
-
 QString firstPlaceCaption(const RaceState& race)
 {
-    return raceCaption(race) + QStringLiteral(" for $") + trimmedShortNumber(race.thisrace.Prize);
+    return reportRaceCaption(race) + QStringLiteral(" for $") + trimmedShortNumber(race.thisrace.Prize);
 }
 
 void writeNoDataHeading(DrawingSurface& s)

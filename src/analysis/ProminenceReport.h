@@ -18,9 +18,7 @@ namespace tarvex {
 QString prominenceLegend();     // "Horses shown by prominence, scored is out of 10, 10 being best. "
 QString winningRangeLegend();   // " Winning range."
 
-// The race caption of the report view: "Current track: <venue> Race <n> on <date> over <n> metres".
-QString raceCaption(const RaceState& race);
-// The first-place report's caption: the race caption and " for $" with the prize money.
+// The first-place report's caption: the report view's race caption and " for $" with the prize money.
 QString firstPlaceCaption(const RaceState& race);
 
 // One cell of a report row: its print column, its text, and whether it is inside the winning range.

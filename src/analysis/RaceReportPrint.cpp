@@ -101,7 +101,6 @@ void printracereport(DrawingSurface& s, const RaceState& race, std::vector<Runne
         s.endLine();
         runnersTable(s, ratings, profile, RowForm{true, true});
     }
-    s.endDoc();
 }
 
 } // namespace tarvex

@@ -2,8 +2,8 @@
 // The printed race report, the paper form of the first-place report: a title line for the race, the
 // rated runners in prominence order with the figures inside the winning range in bold, and the
 // historical averages of past winners on this track, or the fixed averages when the track has no
-// results. One call prints one whole document in landscape and ends it; the document starts in normal
-// weight and breaks its pages itself.
+// results. One call draws one whole document in landscape on a print job's surface (the caller ends the
+// job); the document starts in normal weight, and the surface breaks the pages when one is full.
 #include "analysis/WinningRange.h"
 #include "platform/DrawingSurface.h"
 #include "race/RaceState.h"

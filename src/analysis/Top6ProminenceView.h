@@ -6,7 +6,10 @@
 // the colour and size the last view left; the rating rows stay in prominence order.
 #include "analysis/WinningRange.h"
 #include "platform/DrawingSurface.h"
+#include "race/RaceState.h"
 #include "race/TimeGraphTables.h"
+#include "rating/RatingState.h"
+#include "results/ResultsState.h"
 #include "rating/RunnerRecord.h"
 
 #include <vector>
@@ -20,5 +23,8 @@ int top6ProminenceTimeGraphLimit(int n);
 // Ranks the rows (sortprominence) and draws the view against the profile.
 void drawTop6Prominence(DrawingSurface& surface, std::vector<RunnerRecord>& ratings, const TimeGraphTables& timegraph,
                         const WinningRangeProfile& profile);
+
+// The view as the analysis screen's option draws it: the track's profile built afresh, then the ranked list.
+void Top6prominence(DrawingSurface& surface, const RaceState& race, RatingState& rating, ResultsState& results);
 
 } // namespace tarvex

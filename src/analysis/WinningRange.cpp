@@ -1,6 +1,8 @@
 #include "analysis/WinningRange.h"
 
 #include "analysis/ShortNumber.h"
+#include "platform/Messages.h"
+#include "results/ResultsFile.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +22,26 @@ std::int64_t divideHalfEven(std::int64_t a, std::int64_t b)
     return negative ? -static_cast<std::int64_t>(q) : static_cast<std::int64_t>(q);
 }
 
+// The figures of a stored result that the profile reads, taken in place from the record's bytes.
+struct LikeWinnerFigures {
+    explicit LikeWinnerFigures(const ResultFields& f)
+        : Place(f.place()), Starters(f.int16(ResultOffset::Starters)), Purse(f.currency(ResultOffset::Purse)),
+          LastTwoFinish(f.currency(ResultOffset::LastTwoFinish)), Rating(f.int16(ResultOffset::Rating)),
+          TimeGraphPos(f.int16(ResultOffset::TimeGraphPos)), StrikeRate(f.currency(ResultOffset::StrikeRate)),
+          StartingPrice(f.startingPrice()), TabNumber(f.tabNumber())
+    {
+    }
+    std::int16_t Place;
+    std::int16_t Starters;
+    Currency Purse;
+    Currency LastTwoFinish;
+    std::int16_t Rating;
+    std::int16_t TimeGraphPos;
+    Currency StrikeRate;
+    Currency StartingPrice;
+    std::int16_t TabNumber;
+};
+
 // The quotient's text cut after its second decimal, and whether it held a point.
 ProfileLine averageLine(const QString& plainLabel, const QString& pointLabel, double quotient, const QString& prefix = {})
 {
@@ -32,19 +54,13 @@ ProfileLine averageLine(const QString& plainLabel, const QString& pointLabel, do
 
 } // namespace
 
-Currency estimatedPlaceDividend(Currency startingPrice)
-{
-    const Currency estimate = Currency::fromRaw(divideHalfEven(startingPrice.raw(), 3));
-    return estimate < Currency::fromRaw(12000) ? Currency::fromRaw(13000) : estimate;
-}
-
 Currency exactAverage(Currency sum, std::int64_t count)
 {
     // sum / count in ten-thousandths is sum's own count of ten-thousandths divided by count.
     return count > 0 ? Currency::fromRaw(divideHalfEven(sum.raw(), count)) : Currency();
 }
 
-WinningRangeProfile profileFromSums(const WinnerSums& sums)
+WinningRangeProfile profileFromSums(const TallyRow& sums)
 {
     WinningRangeProfile profile;
     profile.FromFile = true;
@@ -54,7 +70,31 @@ WinningRangeProfile profileFromSums(const WinnerSums& sums)
     return profile;
 }
 
-std::vector<ProfileLine> averageLines(const WinnerSums& sums)
+WinningRangeProfile buildWinningRangeProfile(const RaceState& race, ResultsState& results)
+{
+    results.tally.clear();
+    if (race.resultfile.isEmpty())
+        return {};
+    ResultsFile file(race.resultfile);
+    if (!file.open()) {
+        if (!file.missing())
+            reportFileFailure(race.resultfile, QStringLiteral("read"), file.errorString());
+        return {};
+    }
+    results.tally.assign(10, TallyRow());
+    TallyRow& sums = results.row(1);
+    sums.setLabel(Criterion::Notation, QStringLiteral("1st Place"));
+    const Currency prize = race.thisrace.Prize;
+    const qint64 records = file.byteLength() / ResultRecord::Length;
+    for (qint64 n = 0; n < records; ++n) {
+        const LikeWinnerFigures figures(ResultFields(file.recordBytes(1) + n * ResultRecord::Length));
+        if (countsAsLikeWinner(figures, prize))
+            addLikeWinner(sums, figures);
+    }
+    return profileFromSums(sums);
+}
+
+std::vector<ProfileLine> averageLines(const TallyRow& sums)
 {
     std::vector<ProfileLine> lines;
     const double w = sums.Firsts.toDouble();

@@ -6,6 +6,9 @@
 // the average place strike rate, with fixed bounds for the rest, decide which of a runner's figures
 // lie inside the winning range. A track without a results file takes fixed averages instead.
 #include "platform/Currency.h"
+#include "race/RaceState.h"
+#include "results/ResultsState.h"
+#include "results/TallyRow.h"
 #include "rating/RunnerRecord.h"
 
 #include <QString>
@@ -15,28 +18,14 @@
 
 namespace tarvex {
 
-// The sums over the winners counted (all fixed point, as the tally keeps them).
-struct WinnerSums {
-    Currency Firsts;          // W, the number of winners counted
-    Currency SumLastTwo;
-    Currency SumRating;
-    Currency SumTimeGraphPos;
-    Currency SumStrikeRate;
-    Currency SumTab;
-    Currency WinDividends;
-    Currency PlaceDividends;  // estimated place dividends; summed, shown by nothing
-};
-
 struct WinningRangeProfile {
     bool FromFile = false;
     Currency AverageTab = Currency::fromRaw(47000);   // 4.7 without a results file
     Currency AveragePlace = Currency::fromInt(56);    // 56 without a results file
-    WinnerSums sums;                                  // all 0 without a results file
+    // The sums over the winners counted (row 1 of the tally): Firsts (W), SumLastTwo, SumRating,
+    // SumTimeGraphPos, SumStrikeRate, SumTab, WinDividends and the estimated PlaceDividends.
+    TallyRow sums;
 };
-
-// The estimated place dividend of a winner: its starting price / 3 to four decimals (a half to the
-// even neighbour), and 1.3 when that is below 1.2.
-Currency estimatedPlaceDividend(Currency startingPrice);
 
 // sum / count rounded to four decimals, a half to the even neighbour, worked out exactly; 0 when count
 // is not above 0.
@@ -55,7 +44,7 @@ bool countsAsLikeWinner(const Record& r, Currency prize)
 
 // Adds a counted winner to the sums.
 template <class Record>
-void addLikeWinner(WinnerSums& sums, const Record& r)
+void addLikeWinner(TallyRow& sums, const Record& r)
 {
     sums.SumTimeGraphPos += Currency::fromInt(r.TimeGraphPos);
     sums.SumLastTwo += r.LastTwoFinish;
@@ -63,12 +52,19 @@ void addLikeWinner(WinnerSums& sums, const Record& r)
     sums.SumStrikeRate += r.StrikeRate;
     sums.WinDividends += r.StartingPrice;
     sums.SumTab += Currency::fromInt(r.TabNumber);
-    sums.PlaceDividends += estimatedPlaceDividend(r.StartingPrice);
+    sums.PlaceDividends += placeEstimate(r.StartingPrice);
     sums.Firsts += Currency::fromInt(1);
 }
 
 // The profile of a track's results once every record has been through the sums.
-WinningRangeProfile profileFromSums(const WinnerSums& sums);
+WinningRangeProfile profileFromSums(const TallyRow& sums);
+
+// Builds the profile of the current race's track afresh: empties the tally and, when the track has a
+// results file (race.resultfile), reads every whole record of it, sums the like winners into a fresh
+// 10-row tally's row 1 and works out the averages. The file is opened read-only and closed once read.
+// Without a results file, or with one that is missing or cannot be read (a message names it), the
+// tally stays empty and the profile is the fixed one.
+WinningRangeProfile buildWinningRangeProfile(const RaceState& race, ResultsState& results);
 
 // One line of averages: a label and its value text, drawn one after the other.
 struct ProfileLine {
@@ -79,7 +75,7 @@ struct ProfileLine {
 // The average lines of a profile built from a results file: last two finishes, rating, time-graph
 // position, place strike rate, win dividend and TAB number, each only when its sum allows it. The
 // values are the quotients written short and cut (not rounded) after the second decimal.
-std::vector<ProfileLine> averageLines(const WinnerSums& sums);
+std::vector<ProfileLine> averageLines(const TallyRow& sums);
 // The fixed lines that stand in for a track without results (and below the track's own lines).
 const std::vector<ProfileLine>& fixedLines();
 

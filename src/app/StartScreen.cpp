@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/RaceDates.h"
 #include "platform/Twips.h"
+#include "platform/ui/AccessibleControls.h"
 #include "race/RaceCodes.h"
 
 #include <QApplication>
@@ -170,6 +171,8 @@ void StartScreen::buildScreen()
     setBackgroundColor(frame2_, Qt::white);
     placeTwips(frame2_, 3000, 360, 4335, 4455);
     frame2_->hide();
+    // The open panel covers the screen's buttons: out of reach (Tab, Space, access keys) while it is open.
+    hideCoveredWhileShown(frame2_);
 }
 
 void StartScreen::buildPanel()

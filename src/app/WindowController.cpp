@@ -3,6 +3,8 @@
 #include "app/AboutBox.h"
 #include "app/AppJockeyTrainerWiring.h"
 #include "app/AppRatingScreens.h"
+#include "app/AppProminenceWiring.h"
+#include "app/AppReportsWiring.h"
 #include "app/AppResultsWiring.h"
 #include "app/AppTimeGraphsWiring.h"
 #include "app/StartScreen.h"
@@ -30,6 +32,8 @@ WindowController::WindowController(ProgramState& state, QObject* parent)
     };
     fillRaceHooks();
     wireResults(state_, analysisHooks_);
+    wireProminence(state_, analysisHooks_);
+    wireReports(state_, analysisHooks_);
     wireTimeGraphs(state_, raceHooks_, analysisHooks_);
     wireJockeyTrainer(state_, analysisHooks_);
 }

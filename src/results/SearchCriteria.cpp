@@ -179,7 +179,7 @@ CriterionEntry raceTypeEntry(int position, const QString& name, const QString& c
 {
     if (position <= 1)
         return {name, MatchTest::Any, Currency(), Currency(), 0};
-    return {name, MatchTest::Exact, Currency::fromDouble(numberOfText(codeText)), Currency(), 0};
+    return {name, MatchTest::Exact, currencyOfText(codeText), Currency(), 0};
 }
 
 } // namespace tarvex

@@ -4,6 +4,7 @@
 #include "analysis/ProminenceReport.h"
 #include "analysis/RaceReportPrint.h"
 #include "analysis/Top6ProminenceView.h"
+#include "fixtures/QStringPrinting.h"
 #include "platform/RecorderSurface.h"
 #include "race/RaceCodes.h"
 
@@ -11,11 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace tarvex;
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -85,7 +81,7 @@ QStringList weights(const RecorderSurface& s, int line)
 
 WinningRangeProfile fileProfile(int winners)
 {
-    WinnerSums sums;
+    TallyRow sums;
     sums.Firsts = Currency::fromInt(winners);
     if (winners > 0) {
         sums.SumLastTwo = cy(7);
@@ -305,7 +301,6 @@ TEST(RaceReportPrint, ResultsBranchLinesAndWeights)
     EXPECT_EQ(doc.find(QStringLiteral("Report for: "), true)->font.size, 12);
     EXPECT_EQ(doc.find(QStringLiteral("Tarvex* for Horses V2001"))->font.size, 8);
     EXPECT_TRUE(doc.find(QStringLiteral("NORTHFIELD"))->font.underline);
-    EXPECT_EQ(doc.log().count(DrawItem::Kind::EndDoc), 1);
     EXPECT_EQ(doc.orientation(), PageOrientation::Landscape);
 }
 

@@ -1,6 +1,11 @@
 // The winning-range profile: which stored results count as like winners, the sums and averages, the
 // average lines' texts, the fixed profile, the time-graph bound and the range test.
 #include "analysis/WinningRange.h"
+#include "fixtures/results/ResultsWriter.h"
+#include "platform/Messages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -28,7 +33,7 @@ const Currency kPrize = Currency::fromInt(20000);
 
 WinningRangeProfile profileOf(const std::vector<Result>& results)
 {
-    WinnerSums sums;
+    TallyRow sums;
     for (const Result& r : results)
         if (countsAsLikeWinner(r, kPrize))
             addLikeWinner(sums, r);
@@ -67,15 +72,6 @@ TEST(WinningRange, WinnersFilterAtEachBound)
         c.change(r);
         EXPECT_EQ(countsAsLikeWinner(r, kPrize), c.counts) << c.what;
     }
-}
-
-TEST(WinningRange, PlaceDividendEstimate)
-{
-    EXPECT_EQ(estimatedPlaceDividend(cy(3.3)), cy(1.3)) << "1.1 is below 1.2";
-    EXPECT_EQ(estimatedPlaceDividend(cy(3.6)), cy(1.2));
-    EXPECT_EQ(estimatedPlaceDividend(cy(6)), cy(2));
-    EXPECT_EQ(estimatedPlaceDividend(cy(10)), cy(3.3333));
-    EXPECT_EQ(estimatedPlaceDividend(Currency::fromRaw(200005)), Currency::fromRaw(66668)) << "66668.33 rounds down";
 }
 
 TEST(WinningRange, SumsAndAveragesHalfToEvenExactly)
@@ -195,7 +191,7 @@ TEST(WinningRange, RangeTestBoundsAreInclusive)
     EXPECT_FALSE(m.tab || m.lastTwo || m.place || m.rating || m.timeGraph || m.weight);
 
     // A file that yields no winner: only TAB 1 and every place strike rate of 0 or more are inside.
-    WinnerSums noWinners;
+    TallyRow noWinners;
     const WinningRangeProfile empty = profileFromSums(noWinners);
     out.TabNumber = 1;
     out.PlaceStrikeRate = Currency();
@@ -218,4 +214,68 @@ TEST(WinningRange, TimeGraphMarkReadsTheListFormAndNeverABlank)
         r.TimeGraphPos = QString::fromLatin1(c.text);
         EXPECT_EQ(rangeTest(r, WinningRangeProfile{}, c.bound).timeGraph, c.inside) << c.text << " " << c.bound;
     }
+}
+
+TEST(WinningRange, BuiltFromTheTracksResultsFile)
+{
+    QTemporaryDir dir;
+    RaceState race;
+    race.thisrace.Prize = kPrize;
+    ResultsState results;
+    results.tally.assign(3, TallyRow()); // an earlier report's rows
+
+    // No results file: the fixed profile, and no tally rows at all.
+    WinningRangeProfile p = buildWinningRangeProfile(race, results);
+    EXPECT_FALSE(p.FromFile);
+    EXPECT_EQ(p.AverageTab, cy(4.7));
+    EXPECT_TRUE(results.tally.empty());
+
+    // Two winners that count, a third place and a winner of 6 starters that do not, then 78 bytes of a
+    // part-record (a winner's first bytes) that is never read.
+    auto winner = [](int tab, double sr) {
+        ResultRecord r = fixtures::result(tab, 1);
+        r.Starters = 9;
+        r.Purse = kPrize;
+        r.LastTwoFinish = cy(4);
+        r.Rating = 6;
+        r.TimeGraphPos = 2;
+        r.StrikeRate = cy(sr);
+        r.StartingPrice = cy(3.3);
+        return r;
+    };
+    ResultRecord third = winner(5, 50);
+    third.Place = 3;
+    ResultRecord small = winner(6, 50);
+    small.Starters = 6;
+    race.resultfile = dir.filePath(QStringLiteral("TRACK.TXD"));
+    fixtures::writeResultsFile(race.resultfile, {winner(1, 40), third, small, winner(2, 60)});
+    {
+        QFile f(race.resultfile);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(winner(9, 90).encode().left(78));
+    }
+    p = buildWinningRangeProfile(race, results);
+    EXPECT_TRUE(p.FromFile);
+    EXPECT_EQ(p.sums.Firsts, cy(2));
+    EXPECT_EQ(p.AverageTab, cy(1.5));
+    EXPECT_EQ(p.AveragePlace, cy(50));
+    EXPECT_EQ(p.sums.PlaceDividends, cy(2.6));
+    ASSERT_EQ(results.tally.size(), 10u);
+    EXPECT_EQ(results.row(1).NotationKey, QStringLiteral("1st Pl"));
+    EXPECT_EQ(results.row(1).SumTab, cy(3));
+    EXPECT_EQ(results.row(2).Firsts, Currency());
+
+    // A file named but missing gives the fixed profile and is not created; one that cannot be read
+    // says so and gives the fixed profile too.
+    race.resultfile = dir.filePath(QStringLiteral("GONE.TXD"));
+    ScriptedMessages messages;
+    p = buildWinningRangeProfile(race, results);
+    EXPECT_FALSE(p.FromFile);
+    EXPECT_TRUE(results.tally.empty());
+    EXPECT_FALSE(QFile::exists(race.resultfile));
+    EXPECT_TRUE(messages.shown().empty());
+    race.resultfile = dir.path();
+    p = buildWinningRangeProfile(race, results);
+    EXPECT_FALSE(p.FromFile);
+    EXPECT_EQ(messages.shown().size(), 1u);
 }

@@ -3,6 +3,7 @@
 // options on a rated fixture race, the jockey-rating switch, and its buttons.
 #include "analysis/screens/PrPV.h"
 #include "fixtures/RatedRace.h"
+#include "fixtures/ScreenDriving.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpTopics.h"
 #include "platform/Messages.h"
@@ -513,5 +514,23 @@ TEST(PrPV, TimeGraphsReadTheDataThenShowTheGraphScreenThenActivate)
         EXPECT_EQ(rowsWhenShown, std::vector<int>{9});
         EXPECT_EQ(pictureLines(s).first(), kSeedingHeading);
         EXPECT_TRUE(option(s, 0)->isChecked());
+    });
+}
+
+TEST(PrPV, ScreenReadersReadPlainNamesAndTheJockeySwitchTogglesAsAClickDoes)
+{
+    RatedFixture f;
+    PrPV screen(f.race, f.rating);
+    showModally(screen, [&](PrPV& s) {
+        tarvex::testing::expectPlainAccessibleNames(s);
+        auto* box = control<QCheckBox>(s, QStringLiteral("Jockonoff"));
+        tarvex::testing::accessibleAction(box, QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(f.rating.jockeyout);
+        EXPECT_EQ(tarvex::testing::accessibleText(box), QStringLiteral("Jockey rating not included"));
+        EXPECT_EQ(pictureLines(s)[pictureLines(s).size() - 2], QStringLiteral("------>Jockey rating not included<------"));
+        tarvex::testing::accessibleAction(box, QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(f.rating.jockeyout);
+        EXPECT_EQ(tarvex::testing::accessibleText(box), QStringLiteral("Jockey rating included"));
     });
 }

@@ -57,6 +57,7 @@ TEST(ReportView, OpensInItsDesignedState)
     EXPECT_EQ(control<QRadioButton>(view, "POptions_4")->text(), QStringLiteral("Show above sorted by TAB Number"));
     EXPECT_EQ(view.picture().backColor(), QColor(Qt::black));
     EXPECT_EQ(view.picture2().backColor(), QColor(0, 128, 0));
+    expectPlainAccessibleNames(view);
 }
 
 TEST(ReportView, PrintCallsTheProcedureOfTheKindOncePerCopy)

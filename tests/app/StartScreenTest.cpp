@@ -225,6 +225,7 @@ TEST_F(StartScreenTest, HelpGoBackAndQuit)
     openPanel();
     EXPECT_EQ(box(1)->text(), QStringLiteral("Flemington"));
 
+    clickButton(screen.get(), "Command6");
     clickButton(screen.get(), "Command1_2");
     EXPECT_EQ(quits, 1);
     EXPECT_EQ(QDir(QDir::currentPath()), QDir(dir.path()));
@@ -284,4 +285,32 @@ TEST_F(StartScreenTest, DeleteKeyDeletesOneCharacter)
     QTest::keyClick(box(5), Qt::Key_Home);
     QTest::sendKeyEvent(QTest::Click, box(5), Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
     EXPECT_EQ(box(5)->text(), QStringLiteral("200"));
+}
+
+TEST_F(StartScreenTest, TheOpenPanelKeepsTheButtonsUnderItOutOfReach)
+{
+    expectPlainAccessibleNames(*screen);
+    EXPECT_EQ(accessibleText(control<QWidget>(screen.get(), "Command1_2")), QStringLiteral("Quit"));
+    openPanel();
+    expectPlainAccessibleNames(*screen);
+    // Tab goes round the panel's boxes and buttons only: the buttons under it are never reached, so
+    // Space cannot quit and lose what was typed.
+    ASSERT_EQ(QApplication::focusWidget(), box(1));
+    QStringList reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    for (const char* under : {"Command1_1", "Command1_2", "Command1_3", "Command2"})
+        EXPECT_FALSE(reached.contains(QString::fromLatin1(under))) << under;
+    EXPECT_TRUE(reached.contains(QStringLiteral("Command5")));
+    box(1)->setText(QStringLiteral("Flemington"));
+    QTest::keyClick(screen.get(), Qt::Key_Q, Qt::AltModifier); // the access key of "&Quit" under the panel
+    EXPECT_EQ(quits, 0);
+
+    // "&Go Back" brings them back within reach.
+    clickButton(screen.get(), "Command6");
+    for (const char* name : {"Command1_1", "Command1_2", "Command1_3", "Command2"})
+        EXPECT_TRUE(control<QWidget>(screen.get(), name)->isVisible()) << name;
+    EXPECT_EQ(box(1)->text(), QStringLiteral("Flemington"));
 }

@@ -179,6 +179,19 @@ TEST(TimeGraphsWiring, RunGraphPanelNextBackAndClose)
     clickButton(&race, "Command2"); // Next
     EXPECT_EQ(p.state.race.curentry, 13);
     EXPECT_EQ(panel->pos().x(), twipsToPixels(550));
+    // "Show detailed form" opens the form of the runner now shown.
+    int editors = 0;
+    {
+        ModalHookScope hook([&](QDialog& d) {
+            EXPECT_EQ(d.objectName(), QStringLiteral("horsein"));
+            EXPECT_EQ(p.state.race.curentry, 13);
+            EXPECT_EQ(p.state.race.horserecno, p.state.race.entry(13).RecordNumber);
+            ++editors;
+            d.reject();
+        });
+        clickButton(&race, "Command3");
+    }
+    EXPECT_EQ(editors, 1);
     clickButton(&race, "Command4"); // Back
     clickButton(&race, "Command4");
     clickButton(&race, "Command4");

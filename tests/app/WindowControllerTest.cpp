@@ -56,6 +56,7 @@ TEST(AboutBox, CaptionsAndSystemInfo)
     EXPECT_EQ(control<QLabel>(&about, "lblVersion")->text(), QStringLiteral("Version 2002"));
     EXPECT_TRUE(control<QPushButton>(&about, "Command1")->isDefault());
     EXPECT_EQ(control<QPushButton>(&about, "cmdOK")->geometry(), QRect(304, 112, 60, 31));
+    expectPlainAccessibleNames(about);
 
     ScriptedMessages msgs;
     clickButton(&about, "cmdSysInfo");

@@ -445,3 +445,24 @@ TEST(HorseFormScreen, LayoutAndNames)
             EXPECT_NE(p.color(QPalette::Disabled, role), p.color(QPalette::Active, role)) << off;
     }
 }
+
+TEST(HorseFormScreen, ScreenReadersReadPlainNamesAndFirstUpRefusesTheirToggle)
+{
+    ScriptedMessages messages;
+    RaceOnDisk r(fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 3));
+    HorseFormScreen screen(r.race);
+    screen.setRaceLine(QStringLiteral("BELMONT race 3 over 1200 metres for $20000, track is rated as Good"));
+    screen.setBackCaption(QStringLiteral("&Back"));
+    ModalHookScope guard([&](QDialog& d) {
+        showActive(&d);
+        expectPlainAccessibleNames(d);
+        EXPECT_EQ(accessibleText(control(d, "Command_1")), QStringLiteral("Back"));
+        auto* firstUp = control<QCheckBox>(d, "Check1");
+        accessibleAction(firstUp, QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(firstUp->isChecked());
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Horse has form")});
+        click(d, "Command_1");
+    });
+    runModal(screen);
+    EXPECT_FALSE(r.race.horsesaved);
+}

@@ -3,6 +3,8 @@
 #include "platform/HelpTopics.h"
 #include "platform/ui/HelpWindow.h"
 
+#include "fixtures/ScreenDriving.h"
+
 #include "fixtures/RaceFixture.h"
 
 #include <QApplication>
@@ -87,6 +89,7 @@ TEST(Help, TheHelpWindowShowsTheTopicAndMovesToTheNext)
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Enter a race from scratch")));
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Welcome")));
+    tarvex::testing::expectPlainAccessibleNames(*window);
 
     showHelp(helpFile, 202); // the same window, now at the race-entry topic
     EXPECT_EQ(findHelpWindow(), window);

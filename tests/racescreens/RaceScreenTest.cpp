@@ -1,4 +1,5 @@
 #include "fixtures/RaceFixture.h"
+#include "fixtures/ScreenDriving.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpTopics.h"
 #include "platform/Messages.h"
@@ -126,7 +127,7 @@ TEST_F(RaceScreenTest, ShowsTheRunnersInTheirStatusColours)
     // Placed by their twips.
     const QPushButton* exit = find<QPushButton>(QStringLiteral("racecom_1"));
     EXPECT_EQ(exit->geometry(), QRect(twipsToPixels(6840), twipsToPixels(5220), twipsToPixels(1095), twipsToPixels(375)));
-    EXPECT_EQ(exit->accessibleName(), QStringLiteral("&Exit "));
+    EXPECT_EQ(tarvex::testing::accessibleText(const_cast<QPushButton*>(exit)), QStringLiteral("Exit "));
     EXPECT_EQ(find<QWidget>(QStringLiteral("Frame2"))->geometry().topLeft(), QPoint(twipsToPixels(2520), twipsToPixels(1200)));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("Frame2"))->isVisible());
     EXPECT_TRUE(messages.shown().empty());
@@ -539,4 +540,45 @@ TEST_F(RaceScreenTest, ALongVenueShowsItsBeginning)
     EXPECT_EQ(venue->currentText(), QStringLiteral("TESTVILLE DOWNS RACE"));
     ASSERT_NE(venue->lineEdit(), nullptr);
     EXPECT_EQ(venue->lineEdit()->cursorPosition(), 0);
+}
+
+TEST_F(RaceScreenTest, TheKeyboardReachesTheRunnersAndTheMeetingBar)
+{
+    open(files[2]);
+    tarvex::testing::expectPlainAccessibleNames(*screen);
+    EXPECT_EQ(tarvex::testing::accessibleText(find<QComboBox>(QStringLiteral("racecombo_4"))), QStringLiteral("Condition"));
+    EXPECT_EQ(tarvex::testing::accessibleText(find<QComboBox>(QStringLiteral("racecombo_4")), QAccessible::Value),
+              QStringLiteral("Good"));
+
+    // Tab from the start-time box reaches the meeting bar and then the runners in turn; a disabled
+    // runner label is passed by.
+    QLineEdit* time = find<QLineEdit>(QStringLiteral("Texttime"));
+    time->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    const auto at = [&](const char* name) { return reached.indexOf(QString::fromLatin1(name)); };
+    EXPECT_GE(at("HScroll1"), 0) << reached.join(u' ').toStdString();
+    EXPECT_LT(at("HScroll1"), at("lanedraw_0"));
+    EXPECT_EQ(at("lanedraw_1"), at("lanedraw_0") + 1);
+    EXPECT_EQ(at("lanedraw_8"), -1);
+
+    // Enter on a runner label opens its menu as a click does; so does the menu key.
+    QMenu* menu = find<QMenu>(QStringLiteral("horsedet"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Menu}) {
+        lane(3)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lane(3), key);
+        EXPECT_TRUE(menu->isVisible()) << key;
+        EXPECT_EQ(screen->selectedLane(), 3);
+        EXPECT_TRUE(item(1)->text().startsWith(QStringLiteral("&Undo scratching "))) << key;
+        menu->hide();
+    }
+
+    // The arrow keys move the meeting bar to the next race.
+    QScrollBar* scroll = find<QScrollBar>(QStringLiteral("HScroll1"));
+    scroll->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(scroll, Qt::Key_Right);
+    EXPECT_EQ(lane(0)->text(), QStringLiteral("R3 HORSE 1 .(1)"));
 }

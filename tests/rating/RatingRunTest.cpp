@@ -3,6 +3,7 @@
 // rating view once per copy, each copy its own job and rated afresh.
 #include "FieldSetup.h"
 
+#include "fixtures/DrawnLines.h"
 #include "platform/Messages.h"
 #include "platform/ScriptedPrinting.h"
 #include "race/RaceCodes.h"
@@ -89,15 +90,8 @@ protected:
 // The printed line of a runner: the pieces of the line that names it, by column.
 std::map<int, QString> runnerLine(const RecorderSurface& job, const QString& name)
 {
-    std::map<int, QString> pieces;
     const DrawItem* named = job.find(name, true);
-    if (!named)
-        return pieces;
-    for (const DrawItem* item : job.log().textItems()) {
-        if (item->lineIndex == named->lineIndex && item->column > 0)
-            pieces[item->column] = item->text;
-    }
-    return pieces;
+    return named ? fixtures::piecesOfLine(job.log(), named->lineIndex) : std::map<int, QString>{};
 }
 
 } // namespace
@@ -306,4 +300,33 @@ TEST_F(RatingRunTest, TooFewRunnersLeftToPrintGetAMessagePerCopy)
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("You have to select Horses first"));
     EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Tarvex*  For Horses"));
     EXPECT_EQ(messages.shown()[0].icon, MsgIcon::None);
+}
+
+TEST_F(RatingRunTest, TheRatingViewPrintsTheSpeedOfAnOddDistanceChangeByTheRule)
+{
+    // The first runner won its last start over 1481 in 70.5 s on a Good track; this race is 1400, so
+    // d = -81 and f = (100 + 0.405) / 100, a hair above 1.00405 in double precision: 1.0041.
+    // S = 1481 / 70.5 x 1.0041 = 21.09322..., printed cut to three decimals (1.0040 would give 21.091).
+    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Randwick"), QStringLiteral("03_27_02"), 3, 3);
+    HorseRecord& winner = fixture.horses[0];
+    winner.PlacingLast = 1;
+    winner.LengthLast = 1481;
+    winner.RaceLength = 1400;
+    winner.TimeLast = QStringLiteral("1-10.50");
+    winner.ConditionLast = 1;
+    ratingtest::loadRace(race, fixture, dir.path());
+    race.racedatelong = QStringLiteral("27-March-2002");
+    screen.closeByPrint = true;
+    printing.answerCopies(1);
+    RatingRun run(race, rating, screen);
+    run.Comother_Click();
+
+    ASSERT_EQ(printing.jobCount(), 1);
+    const auto rated = std::find_if(race.rated.begin(), race.rated.end(), [](const EntryRecord& r) { return r.TabNumber == 1; });
+    ASSERT_NE(rated, race.rated.end());
+    EXPECT_EQ(rated->Speed, Currency::fromRaw(210932));
+    EXPECT_EQ(rated->DistanceChange.trimmed(), QStringLiteral("81_Dn"));
+    const std::map<int, QString> line = runnerLine(printing.job(1), rated->DisplayName.trimmed());
+    ASSERT_TRUE(line.count(59));
+    EXPECT_EQ(line.at(59), printNumber(Currency::fromRaw(210930)));
 }

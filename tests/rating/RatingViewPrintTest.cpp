@@ -1,6 +1,7 @@
 // The printed rating view through the drawing recorder: the race heading in both units, the columns
 // of the whole-field list with its cut figures, the top six with their marks and the legend, the end
 // of the job, and the number-to-text conversion for print.
+#include "fixtures/DrawnLines.h"
 #include "platform/RecorderSurface.h"
 #include "rating/PrintNumber.h"
 #include "rating/RatingViewPrint.h"
@@ -41,12 +42,7 @@ RunnerRecord row(int tab, const QString& name, double rating)
 // The text pieces of one printed line, by the column each was placed at.
 std::map<int, QString> piecesOfLine(const RecorderSurface& job, int lineIndex)
 {
-    std::map<int, QString> pieces;
-    for (const DrawItem* item : job.log().textItems()) {
-        if (item->lineIndex == lineIndex && item->column > 0)
-            pieces[item->column] = item->text;
-    }
-    return pieces;
+    return fixtures::piecesOfLine(job.log(), lineIndex);
 }
 
 void setTop6(RatingState& rating, const QString& fastestTab)

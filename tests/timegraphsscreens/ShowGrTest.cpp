@@ -99,6 +99,7 @@ TEST(ShowGr, ControlsAndTheDataViewItOpensOn)
     }
     EXPECT_EQ(control<QPushButton>(&screen, "Com1run")->accessibleName(), QString()) << "Qt reads the caption less its &";
     EXPECT_EQ(scratchLabel(screen), "No Scratching(s)");
+    expectPlainAccessibleNames(screen);
 
     screen.openDataView();
     EXPECT_FALSE(control<QWidget>(&screen, "MSChart2")->isVisibleTo(&screen));
@@ -151,6 +152,7 @@ TEST(ShowGr, RunButtonsDrawTheChartAndTheSwitchCyclesTopTenAndAll)
     // The first runner drawn is the row timerows now holds first; its bars are its runs less 14.8.
     const TimeGraphTables& t = r.race.timegraph;
     EXPECT_TRUE(cats[0].startsWith(t.row(1, 1) + u'_')) << cats[0].toStdString();
+    EXPECT_EQ(cats[0].count(QStringLiteral("<br>")), 1) << "TAB and place above the distance";
     for (int s = 0; s < 5; ++s) {
         const double expected = s < 2 ? 0.0 : leadingNumber(t.row(1, s + 2)) - 14.8;
         EXPECT_NEAR(series->barSets()[s]->at(0), expected, 1e-4) << s;
@@ -169,6 +171,7 @@ TEST(ShowGr, RunButtonsDrawTheChartAndTheSwitchCyclesTopTenAndAll)
     EXPECT_EQ(categories(screen).size(), 15);
     EXPECT_EQ(categories(screen)[0], t.row(1, 1));
     EXPECT_EQ(caption(screen, "Comswitch"), "&Back to, top 10");
+    EXPECT_EQ(control<QPushButton>(&screen, "Comswitch")->accessibleName(), "Back to, top 10");
     clickButton(&screen, "Comswitch");
     EXPECT_EQ(categories(screen).size(), 10);
 
@@ -223,4 +226,19 @@ TEST(ShowGr, PrintHelpAndBack)
     showdataviewtop10(r.race, r.graph, QStringLiteral("NORTHFIELD race 3"));
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(r.graph.compressgraph);
+}
+
+TEST(ShowGr, EmptyTablesShowTheHeadingAndAnEmptyChart)
+{
+    GraphRace r(12);
+    r.race.timegraph.clear();
+    ShowGr screen(r.race, r.graph);
+    screen.openDataView();
+    EXPECT_EQ(screen.picture().log().lines().size(), 1);
+    EXPECT_EQ(scratchLabel(screen), "Scratched: ");
+    clickButton(&screen, "ComAve");
+    EXPECT_TRUE(categories(screen).isEmpty());
+    ASSERT_TRUE(line(screen));
+    EXPECT_EQ(line(screen)->count(), 0) << "no runner: no average line";
+    EXPECT_EQ(bars(screen)->barSets()[4]->count(), 0);
 }

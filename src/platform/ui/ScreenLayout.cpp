@@ -1,6 +1,7 @@
 #include "platform/ui/ScreenLayout.h"
 
 #include "platform/Twips.h"
+#include "platform/ui/AccessibleControls.h"
 
 #include <QWidget>
 
@@ -8,6 +9,8 @@ namespace tarvex {
 
 void placeTwips(QWidget* w, int left, int top, int width, int height)
 {
+    // Every screen places its controls here: their accessible names and actions come with it.
+    installAccessibleControls(w);
     w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 

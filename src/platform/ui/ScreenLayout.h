@@ -7,7 +7,8 @@ class QWidget;
 
 namespace tarvex {
 
-// Moves and sizes a control; the place and size are in twips.
+// Moves and sizes a control; the place and size are in twips. The first call installs the accessible
+// names and actions of the program's controls (AccessibleControls).
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 
 // Tooltip that is also the control's accessible description.

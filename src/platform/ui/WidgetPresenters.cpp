@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
+#include "platform/ui/AccessibleControls.h"
 #include "platform/ui/HelpWindow.h"
 #include "platform/ui/PrintService.h"
 
@@ -129,6 +130,7 @@ void installWidgetPresenters()
     setHelpPresenter(&HelpWindow::showHelp);
     PrintService::install();
     setTextFileOpener(openWithDesktop);
+    installAccessibleControls();
 }
 
 } // namespace tarvex

@@ -1,6 +1,7 @@
 #pragma once
 // Installs the windowed presenters of the platform stand-ins: real message boxes, open dialogs, the
-// help window, and the printer dialog with its print jobs (PrintService).
+// help window, the printer dialog with its print jobs (PrintService), and the accessible names and
+// actions of the controls (AccessibleControls).
 #include "platform/Messages.h"
 
 class QWidget;

@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace tarvex {
 namespace {
@@ -66,9 +67,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text)
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
+    // Screen readers name it by its caption without the access key, whatever the caption becomes.
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    b->setAccessibleName(caption);
     return b;
 }
 
@@ -155,6 +156,9 @@ void RaceScreen::buildControls()
     scroll_->setSingleStep(1);
     scroll_->setPageStep(1);
     scroll_->setTracking(false); // a dragged thumb moves to another race only when it is let go
+    // Once Tab has reached it, the right arrow moves to the next race and the left one to the previous.
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    scroll_->setInvertedControls(false);
     placeTwips(scroll_, 1560, 870, 6000, 255);
     nextLabel_ = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Next race."));
     placeTwips(nextLabel_, 7680, 870, 1335, 255);
@@ -183,6 +187,9 @@ void RaceScreen::buildControls()
             placeTwips(l, left + 360, 1455 + row * 255, 4095, 255);
             setColours(l, 0, kWhite);
             l->setEnabled(false);
+            // Reached by Tab in turn (a click does not move the focus, as before); Enter or the menu key
+            // then opens its menu.
+            l->setFocusPolicy(Qt::TabFocus);
             l->installEventFilter(this);
             lanes_[static_cast<std::size_t>(index)] = l;
         }
@@ -955,14 +962,40 @@ bool RaceScreen::boxKeyPressed(DetailBox box, QKeyEvent* event)
 
 bool RaceScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i = 0; i < LaneCount; ++i) {
-            if (watched == lanes_[static_cast<std::size_t>(i)]) {
-                if (lanes_[static_cast<std::size_t>(i)]->isEnabled())
-                    laneClicked(i);
+    const auto lane = std::find(lanes_.begin(), lanes_.end(), watched);
+    if (lane != lanes_.end()) {
+        const int index = static_cast<int>(lane - lanes_.begin());
+        QLabel* l = *lane;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (l->isEnabled())
+                laneClicked(index);
+            return true;
+        case QEvent::KeyPress: {
+            // Enter or the menu key opens the runner's menu, as a click does.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Menu) {
+                laneClicked(index);
                 return true;
             }
+            break;
         }
+        case QEvent::ContextMenu:
+            laneClicked(index);
+            return true;
+        case QEvent::FocusIn:
+            // The label with the focus shows a frame, unless it is the one highlighted already.
+            if (index != selectedlane_)
+                l->setFrameShape(QFrame::Box);
+            break;
+        case QEvent::FocusOut:
+            if (index != selectedlane_)
+                l->setFrameShape(QFrame::NoFrame);
+            break;
+        default:
+            break;
+        }
+        return QDialog::eventFilter(watched, event);
     }
     // The focus handlers follow the focus from control to control on this screen; the focus leaving with
     // the window (a message box, another window) or for a list's popup and coming back is no move.

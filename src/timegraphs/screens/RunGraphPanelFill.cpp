@@ -62,13 +62,21 @@ void fillChart(QChart* chart, const RunGraphBars& bars)
     auto* series = new QBarSeries;
     series->append(set);
     chart->addSeries(series);
+    // The chart is small: its labels in a small font, shown whole.
+    QFont labelFont = chart->font();
+    labelFont.setPointSizeF(6.5);
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
+    categories->setLabelsFont(labelFont);
+    categories->setTruncateLabels(false);
     chart->addAxis(categories, Qt::AlignBottom);
     auto* values = new QValueAxis;
     values->setRange(low < 0 ? low - 0.5 : 0, std::max(high + 0.5, 1.0));
     values->applyNiceNumbers();
+    values->setTickCount(3);
     values->setLabelFormat(QStringLiteral("%.1f"));
+    values->setLabelsFont(labelFont);
+    values->setTruncateLabels(false);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(categories);
     series->attachAxis(values);

@@ -128,6 +128,7 @@ void ShowGr::buildControls()
     connect(makeButton(this, "ComAve", "&Average ", "Show the time average from the data view as a graph.", 2040, 6360, 1095, 255),
             &QPushButton::clicked, this, &ShowGr::ComAve_Click);
     switch_ = makeButton(this, "Comswitch", "&Compress view", "Show all runs", 3240, 6120, 1935, 375);
+    setSwitchCaption(switch_->text());
     connect(switch_, &QPushButton::clicked, this, &ShowGr::Comswitch_Click);
     connect(makeButton(this, "Comdata", "data &View ", "Show data lists", 5280, 6120, 1035, 375), &QPushButton::clicked,
             this, &ShowGr::Comdata_Click);
@@ -213,11 +214,18 @@ void ShowGr::POptions_Click(int index)
     drawDataView();
 }
 
+void ShowGr::setSwitchCaption(const QString& caption)
+{
+    switch_->setText(caption);
+    // Read aloud by its caption, or by what it does while the caption is empty.
+    switch_->setAccessibleName(caption.isEmpty() ? QStringLiteral("Compress view") : stripAccessKey(caption));
+}
+
 void ShowGr::runButton_Click(int runs)
 {
     if (runButtonEnablesSwitch(race_)) {
         switch_->setEnabled(true);
-        switch_->setText(QString());
+        setSwitchCaption(QString());
     }
     graph_.compressgraph = true;
     graph_.graphruns = runs;
@@ -228,7 +236,7 @@ void ShowGr::ComAve_Click()
 {
     if (runButtonEnablesSwitch(race_)) {
         switch_->setEnabled(true);
-        switch_->setText(QString());
+        setSwitchCaption(QString());
     }
     graph_.graphruns = 6;
     allgraph();
@@ -242,7 +250,7 @@ void ShowGr::allgraph()
     chartView_->show();
     const TimeGraphChart drawn = tarvex::allgraph(race_, graph_);
     if (drawn.switchCaption)
-        switch_->setText(*drawn.switchCaption);
+        setSwitchCaption(*drawn.switchCaption);
     showChart(drawn);
     scratched_->setText(drawn.scratchedCaption);
     scratched_->adjustSize();
@@ -280,8 +288,12 @@ void ShowGr::showChart(const TimeGraphChart& drawn)
     }
     c->addSeries(line);
 
+    // A runner's label is its TAB and place above its distance: the axis takes the line break as HTML,
+    // and shows the label whole.
     auto* categories = new QBarCategoryAxis;
-    categories->append(drawn.categories);
+    for (QString label : drawn.categories)
+        categories->append(label.replace(u'\n', QStringLiteral("<br>")));
+    categories->setTruncateLabels(false);
     c->addAxis(categories, Qt::AlignBottom);
     auto* values = new QValueAxis;
     // Bars below the baseline hang under the axis; a little room above the tallest.

@@ -65,6 +65,7 @@ private:
     void selectTimeOrder();
     void allgraph();
     void showChart(const TimeGraphChart& drawn);
+    void setSwitchCaption(const QString& caption);
 
     RaceState& race_;
     TimeGraphState& graph_;

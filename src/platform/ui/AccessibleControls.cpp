@@ -1,0 +1,245 @@
+#include "platform/ui/AccessibleControls.h"
+
+#include "platform/ui/ScreenLayout.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <vector>
+
+namespace tarvex {
+namespace {
+
+// A push button, check box or option button as assistive technology sees it.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button) : QAccessibleWidget(button, roleOf(button)) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: {
+            const QString caption = button()->text();
+            return stripAccessKey(caption.isEmpty() ? widget()->accessibleName() : caption);
+        }
+        case QAccessible::Accelerator:
+            return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QAbstractButton* b = button();
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        if (const auto* box = qobject_cast<const QCheckBox*>(b))
+            s.checkStateMixed = box->checkState() == Qt::PartiallyChecked;
+        s.pressed = b->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(b))
+            s.defaultButton = push->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << (button()->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        // Pressing or toggling is a click: the button's click handlers run, as for the mouse.
+        if (action == pressAction() || action == toggleAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction() || action == toggleAction()) {
+            const QString key = text(QAccessible::Accelerator);
+            return key.isEmpty() ? QStringList() : QStringList{key};
+        }
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    static QAccessible::Role roleOf(QAbstractButton* b)
+    {
+        if (qobject_cast<QCheckBox*>(b))
+            return QAccessible::CheckBox;
+        if (qobject_cast<QRadioButton*>(b))
+            return QAccessible::RadioButton;
+        return QAccessible::Button;
+    }
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A combo box: named by its caption label or by hand, its text read as its value.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return stripAccessKey(QAccessibleWidget::text(t));
+        case QAccessible::Value:
+            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = combo()->isEditable();
+        s.hasPopup = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << showMenuAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (widget()->isEnabled())
+                combo()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+bool isButtonClass(const QString& className)
+{
+    return className == QLatin1String("QPushButton") || className == QLatin1String("QCheckBox") ||
+           className == QLatin1String("QRadioButton");
+}
+
+QAccessibleInterface* controlFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (isButtonClass(className))
+        return new ButtonAccessible(static_cast<QAbstractButton*>(object));
+    if (className == QLatin1String("QComboBox"))
+        return new ComboAccessible(static_cast<QComboBox*>(object));
+    return nullptr;
+}
+
+// Whether the control's class, or the nearest of its bases that the factory knows, is one of ours.
+bool madeByFactory(const QWidget* w)
+{
+    for (const QMetaObject* mo = w->metaObject(); mo; mo = mo->superClass()) {
+        const QString name = QLatin1String(mo->className());
+        if (isButtonClass(name) || name == QLatin1String("QComboBox"))
+            return true;
+    }
+    return false;
+}
+
+// Hides the siblings a panel covers while it is shown there (hideCoveredWhileShown).
+class CoverWatcher : public QObject {
+public:
+    explicit CoverWatcher(QWidget* panel) : QObject(panel), panel_(panel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == panel_) {
+            switch (event->type()) {
+            case QEvent::Show: update(true); break;
+            case QEvent::Hide: update(false); break;
+            case QEvent::Move:
+            case QEvent::Resize: update(panel_->isVisible()); break;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void update(bool shown)
+    {
+        std::vector<QPointer<QWidget>> covered;
+        if (shown && panel_->parentWidget()) {
+            const QRect area = panel_->geometry();
+            for (QObject* o : panel_->parentWidget()->children()) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (!w || w == panel_ || w->isWindow() || !area.contains(w->geometry()))
+                    continue;
+                if (w->isHidden() && !hiddenByUs(w))
+                    continue;
+                covered.emplace_back(w);
+            }
+        }
+        for (const QPointer<QWidget>& w : hidden_) {
+            if (w && std::find(covered.begin(), covered.end(), w) == covered.end())
+                w->show();
+        }
+        for (const QPointer<QWidget>& w : covered)
+            w->hide();
+        hidden_ = std::move(covered);
+    }
+
+    bool hiddenByUs(QWidget* w) const { return std::find(hidden_.begin(), hidden_.end(), w) != hidden_.end(); }
+
+    QWidget* panel_;
+    std::vector<QPointer<QWidget>> hidden_;
+};
+
+} // namespace
+
+void installAccessibleControls(QWidget* placed)
+{
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        // Factories installed last are asked first, so these come before Qt's own.
+        QAccessible::installFactory(&controlFactory);
+    }
+    if (!placed || !madeByFactory(placed))
+        return;
+    // A control made before the factory was installed may already have Qt's own interface (setting a
+    // caption asks for it): that one is dropped, so the next question gets ours.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(placed);
+    if (iface && !dynamic_cast<ButtonAccessible*>(iface) && !dynamic_cast<ComboAccessible*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void hideCoveredWhileShown(QWidget* panel)
+{
+    auto* watcher = new CoverWatcher(panel);
+    panel->installEventFilter(watcher);
+}
+
+} // namespace tarvex

@@ -1,0 +1,25 @@
+#pragma once
+// What assistive technology reads of the program's buttons and lists, for every screen at once:
+// - a button (push button, check box, option button) is named by its caption as read aloud, without
+//   the "&" of its access key, whatever name was set by hand, so the name follows every caption change;
+//   a button without a caption keeps the name set by hand, "&" removed;
+// - its press and toggle actions do exactly what a click does (the click handlers run);
+// - a combo box is named by its caption label (its buddy) or the name set by hand, and its value is its
+//   text, read as its value, not as its name.
+// The screen layout helper installs this the first time a control is placed, so every screen built
+// with it gets it; installing again does nothing.
+class QWidget;
+
+namespace tarvex {
+
+// Installs the names and actions above (once); `placed`, a control just placed, gets them even when it
+// was made before they were installed.
+void installAccessibleControls(QWidget* placed = nullptr);
+
+// Keeps the controls under a panel out of reach while the panel is shown: every other child of the
+// panel's parent that lies wholly inside the panel's area is hidden while the panel is visible there
+// (so Tab, Space, access keys and screen readers pass it by), and shown again when the panel is hidden
+// or moves off it. Controls that were hidden already are left alone.
+void hideCoveredWhileShown(QWidget* panel);
+
+} // namespace tarvex

@@ -1,0 +1,130 @@
+#include "results/StrikeRateListing.h"
+
+#include "platform/Version.h"
+#include "results/StrikeRateReports.h"
+#include "results/StrikeRateTexts.h"
+
+#include <array>
+
+namespace tarvex {
+
+namespace {
+
+constexpr std::array<const char*, 9> kHeadings{"1st", "2nd", "3rd", "Other", "Total", "Win%", "Place%", "AveWin $", "AvePlace $"};
+constexpr std::array<const char*, 9> kPrintHeadings{"1st", "2nd", "3rd", "Other", "Total", "Win%", "Place%", "AveWin$", "AvePlace$"};
+
+// Columns of the report view: the headings, then the cells (the last three stand to the right of their
+// headings).
+constexpr std::array<int, 9> kScreenHeadingColumns{15, 20, 25, 30, 37, 45, 53, 62, 72};
+constexpr std::array<int, 9> kScreenCellColumns{15, 20, 25, 30, 37, 45, 55, 65, 75};
+// Columns of the paper, headings and cells alike.
+constexpr std::array<int, 9> kPrintColumns{18, 28, 36, 44, 52, 60, 68, 78, 88};
+// The column of report 1's # label and of a second label heading.
+constexpr int kSecondLabelColumn = 10;
+
+template <typename Texts>
+void writeColumns(DrawingSurface& s, const std::array<int, 9>& columns, const Texts& texts)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        s.writeAt(columns[i], QString(texts[i]));
+}
+
+void writeLabels(DrawingSurface& s, const QString& label, const QString& second)
+{
+    s.writeAt(1, label);
+    if (!second.isEmpty())
+        s.writeAt(kSecondLabelColumn, second);
+}
+
+QString trimmedRight(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+// A row's label as its report keeps it, and report 1's # label without its trailing blanks.
+void writeRowLabels(DrawingSurface& s, const StrikeRateReport& r, const TallyRow& row)
+{
+    writeLabels(s, row.label(r.labelCriterion), r.number == 1 ? trimmedRight(row.label(Criterion::Hash)) : QString());
+}
+
+// The columns of one form of the table: the heading texts and their columns, and the cells' columns.
+struct TableColumns {
+    const std::array<const char*, 9>& headings;
+    const std::array<int, 9>& headingColumns;
+    const std::array<int, 9>& cellColumns;
+};
+
+// The underlined heading line (the label headings, then the column headings), an empty line for reports
+// 2 to 8, and one line per row: its labels and its nine cells. The printed layout closes each line at
+// column 98, which shows nothing; a line that already runs past that column ends where it is rather
+// than leaving an empty line after it.
+void writeTable(DrawingSurface& s, const StrikeRateReport& r, const QString& heading, const QString& secondHeading,
+                const TableColumns& columns, const Tally& tally)
+{
+    s.setFontUnderline(true);
+    writeLabels(s, heading, secondHeading);
+    writeColumns(s, columns.headingColumns, columns.headings);
+    s.endLine();
+    s.setFontUnderline(false);
+    if (r.number != 1)
+        s.print();
+    for (const TallyRow& row : tally) {
+        writeRowLabels(s, r, row);
+        writeColumns(s, columns.cellColumns, tallyCells(row));
+        s.endLine();
+    }
+}
+
+} // namespace
+
+Currency drawStrikeRateListing(DrawingSurface& picture, int report, const Tally& tally)
+{
+    const StrikeRateReport& r = strikeRateReport(report);
+    picture.print(r.screenTitle);
+    picture.print();
+
+    writeTable(picture, r, r.screenHeading, r.screenSecondHeading,
+               TableColumns{kHeadings, kScreenHeadingColumns, kScreenCellColumns}, tally);
+    if (report != 5)
+        return {};
+    const Currency top6 = top6StrikeRate(tally);
+    picture.print();
+    picture.print(top6StrikeRateLine(top6));
+    return top6;
+}
+
+QString printedBanner()
+{
+    return QStringLiteral("Tarvex for Horses Version %1 Rev %2").arg(kVersionMajor).arg(kVersionRevision);
+}
+
+Currency printstrikerates(DrawingSurface& printer, int report, const Tally& tally, const QString& venueText,
+                          const QDate& today)
+{
+    const StrikeRateReport& r = strikeRateReport(report);
+    printer.setOrientation(PageOrientation::Landscape);
+    printer.setFontSize(8);
+    printer.print();
+    printer.print(printedBanner());
+
+    printer.setFontSize(12);
+    printer.print(QStringLiteral("Report for: ") + venueText + QStringLiteral(", printed on ") +
+                  today.toString(QStringLiteral("dd-MMMM-yyyy")));
+    printer.print();
+
+    printer.setFontUnderline(true);
+    printer.print(r.printTitle);
+    printer.print();
+    writeTable(printer, r, r.printHeading, r.printSecondHeading, TableColumns{kPrintHeadings, kPrintColumns, kPrintColumns},
+               tally);
+    printer.print();
+    const Currency top6 = report == 5 ? top6StrikeRate(tally) : Currency();
+    if (report == 5)
+        printer.print(top6StrikeRateLine(top6));
+    return top6;
+}
+
+} // namespace tarvex

@@ -1,0 +1,65 @@
+// The analysis screen's prominence actions as the program wires them: "Top 6 by prominence." draws the
+// ranked view, "1st place report" and "Show all by Rating etc." open the report view, and the report
+// view prints the race report and the field report.
+#include "analysis/screens/PrPV.h"
+#include "analysis/screens/Report.h"
+#include "app/AppProminenceWiring.h"
+#include "fixtures/RatedRace.h"
+#include "fixtures/ScreenDriving.h"
+#include "platform/Messages.h"
+#include "platform/ScriptedPrinting.h"
+#include "platform/ui/PictureBox.h"
+#include "race/GraphData.h"
+#include "rating/RatedList.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tarvex;
+using namespace tarvex::testing;
+
+TEST(ProminenceWiring, TheAnalysisScreensProminenceActionsAreLive)
+{
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    ScriptedPrinting printing;
+    ProgramState state;
+    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 8);
+    fixture.withTimeGraph();
+    fixtures::loadRace(state.race, fixture, dir.path());
+    loadGraphData(state.race);
+    rerateall(state.race, state.rating);
+    fixtures::seedFromRated(state.race, state.rating);
+
+    PrPVHooks hooks;
+    wireProminence(state, hooks);
+    PrPV screen(state.race, state.rating, hooks);
+    for (const char* name : {"Showoption_4", "First", "Command8"})
+        EXPECT_TRUE(control<QWidget>(screen, name)->isEnabled()) << name;
+
+    control<QRadioButton>(screen, "Showoption_4")->click();
+    const QStringList lines = screen.picture().log().lines();
+    ASSERT_EQ(lines.size(), 2 + 8);
+    EXPECT_EQ(lines[0], QStringLiteral("Horses shown by prominence, scored is out of 10, 10 being best.  Winning range."));
+
+    QStringList titles;
+    ModalHookScope hook([&](QDialog& dialog) {
+        auto* view = qobject_cast<Report*>(&dialog);
+        ASSERT_TRUE(view);
+        titles << view->windowTitle();
+        printing.answerCopies(1);
+        view->Command1_Click();
+        clickButton(view, "Command2");
+    });
+    clickButton(&screen, "First");
+    clickButton(&screen, "Command8");
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_TRUE(titles[0].endsWith(QStringLiteral(" for $50000")));
+    EXPECT_TRUE(titles[1].endsWith(QStringLiteral(" metres")));
+    ASSERT_EQ(printing.jobCount(), 2);
+    EXPECT_TRUE(printing.job(1).lines()[2].startsWith(QStringLiteral("Report for: ")));
+    EXPECT_TRUE(printing.job(2).lines()[1].startsWith(QStringLiteral("Current track: ")));
+    EXPECT_EQ(state.results.reportkind, ReportKind::FirstPlace);
+}
