@@ -26,17 +26,6 @@
 using namespace tarvex;
 using namespace tarvex::testing;
 
-namespace {
-
-void choose(QWidget& form, const char* list, int index)
-{
-    auto* c = control<QComboBox>(form, list);
-    c->setCurrentIndex(index);
-    emit c->activated(index);
-}
-
-} // namespace
-
 TEST(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
 {
     fixtures::TempHome home;
@@ -68,9 +57,9 @@ TEST(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
         showActive(&d);
         if (d.objectName() == QStringLiteral("horsein")) {
             clickButton(&d, "JOClick");
-            choose(d, "Jolist", 1);
+            pickEntry(d, "Jolist", 1);
             clickButton(&d, "TRClick");
-            choose(d, "TRlist", 1);
+            pickEntry(d, "TRlist", 1);
             clickButton(&d, "JOClick");
             rates = control<QLabel>(d, "JSrate")->text();
             clickButton(&d, "JOTRUse");
