@@ -1,6 +1,7 @@
 #include "results/StrikeRateSearch.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace tarvex {
@@ -64,7 +65,12 @@ bool StrikeRateSearch::run(const ResultsFile& file)
         for (unsigned i = 0; i < parts; ++i) {
             const int first = static_cast<int>(i) * step + 1;
             const int last = std::min(total, first + step - 1);
-            threads.emplace_back([&, i, first, last] { file.scanMapped(first, last, scanInto(results[i])); });
+            const auto scanPart = [&, i, first, last] { file.scanMapped(first, last, scanInto(results[i])); };
+            try {
+                threads.emplace_back(scanPart);
+            } catch (const std::system_error&) {
+                scanPart(); // no thread to be had: this part is read here
+            }
         }
         for (std::thread& t : threads)
             t.join();
