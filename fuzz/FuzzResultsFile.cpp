@@ -1,12 +1,15 @@
-// Fuzzes the reader of a track's results file and the search over it. Each input becomes the file; it
-// must open (a file of any length is a results file), count exactly its whole 161-byte records, decode
-// each one so that its numbers and spare bytes encode back unchanged, survive a chained search with its
-// tally and listing, and stay unchanged on disk.
+// Fuzzes the reader of a track's results file and the search and reports over it. Each input becomes the
+// file; it must open (a file of any length is a results file), count exactly its whole 161-byte records,
+// decode each one so that its numbers and spare bytes encode back unchanged, survive a chained search
+// with its tally and listing and the eight fixed strike-rate reports with their cells, and stay
+// unchanged on disk.
 #include "FuzzSupport.h"
 
 #include "results/ResultsFile.h"
 #include "results/SearchListing.h"
+#include "results/StrikeRateReports.h"
 #include "results/StrikeRateSearch.h"
+#include "results/StrikeRateTexts.h"
 
 #include <QFile>
 #include <algorithm>
@@ -44,13 +47,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         StrikeRateSearch search(results);
         const CriterionList& seeds = criterionList(Criterion::Seed);
         const CriterionList& places = criterionList(Criterion::Place);
-        if (search.pass(file, seeds, seeds.entries[6]) && search.pass(file, places, places.entries[0])) {
-            check(std::is_sorted(search.survivors().begin(), search.survivors().end()), "survivors in file order");
-            search.tallyInto(file, results.row(1));
+        search.add(seeds, 7, seeds.entries[6].text, seeds.entries[6]);
+        search.add(places, 1, places.entries[0].text, places.entries[0]);
+        if (search.run(file)) {
+            const auto& kept = search.survivors();
+            check(std::is_sorted(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.record < b.record; }),
+                  "survivors in file order");
+            for (const auto& s : kept)
+                check(s.place == file.fields(s.record).place(), "a survivor's place is its record's");
+            search.tallyInto(results.row(1));
             const TallyCells cells = searchListingCells(results);
             check(!cells[3].startsWith(u'-'), "Other is never negative");
+        } else {
+            check(search.failed() != nullptr && results.nomatch, "a search without survivors names its criterion");
         }
         check(results.racecount <= file.wholeRecords(), "races counted once");
+
+        // Each fixed report: every row there, no row counting more results than the file holds.
+        for (int report = 1; report <= kStrikeRateReportCount; ++report) {
+            const Tally tally = strikeRateTally(report, file);
+            check(static_cast<int>(tally.size()) == strikeRateReport(report).rows, "every row of the report");
+            Currency counted;
+            for (const TallyRow& row : tally) {
+                counted += row.total();
+                for (const QString& cell : tallyCells(row))
+                    check(!cell.isEmpty(), "every cell shows something");
+            }
+            check(counted <= Currency::fromInt(file.wholeRecords()), "a result counts in one row at most");
+            check(top6StrikeRate(tally) <= Currency::fromInt(6), "the top-6 sum is at most one per row");
+        }
     }
     QFile f(path);
     check(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, "the results file is left unchanged");

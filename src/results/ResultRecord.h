@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 #include <cstdint>
 
 namespace tarvex {
@@ -74,19 +75,8 @@ class ResultFields {
 public:
     explicit ResultFields(const char* record) : p_(record) {}
 
-    std::int16_t int16(int offset) const
-    {
-        const auto* b = reinterpret_cast<const unsigned char*>(p_ + offset);
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
-    }
-    Currency currency(int offset) const
-    {
-        const auto* b = reinterpret_cast<const unsigned char*>(p_ + offset);
-        std::uint64_t v = 0;
-        for (int i = 7; i >= 0; --i)
-            v = (v << 8) | b[i];
-        return Currency::fromRaw(static_cast<std::int64_t>(v));
-    }
+    std::int16_t int16(int offset) const { return qFromLittleEndian<qint16>(p_ + offset); }
+    Currency currency(int offset) const { return Currency::fromRaw(qFromLittleEndian<qint64>(p_ + offset)); }
 
     std::int16_t place() const { return int16(ResultOffset::Place); }
     std::int16_t tabNumber() const { return int16(ResultOffset::TabNumber); }

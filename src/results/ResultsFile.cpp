@@ -32,17 +32,33 @@ bool ResultsFile::open()
         return false;
     }
     length_ = file_.size();
-    if (length_ >= ResultRecord::Length) {
-        map_ = file_.map(0, length_ - length_ % ResultRecord::Length);
-        if (!map_) {
-            error_ = file_.errorString();
-            file_.close();
-            length_ = 0;
-            return false;
-        }
-        data_ = reinterpret_cast<const char*>(map_);
-    }
     open_ = true;
+    return true;
+}
+
+void ResultsFile::map() const
+{
+    // Only whole records are mapped; a file that cannot be mapped reads as zeros, with its error kept.
+    static const QByteArray zeros(ResultRecord::Length, '\0');
+    if (open_ && wholeRecords() > 0) {
+        const qint64 length = static_cast<qint64>(wholeRecords()) * ResultRecord::Length;
+        map_ = file_.map(0, length);
+    }
+    if (map_) {
+        data_ = reinterpret_cast<const char*>(map_);
+        return;
+    }
+    if (open_ && wholeRecords() > 0)
+        error_ = file_.errorString();
+    data_ = zeros.constData();
+}
+
+bool ResultsFile::readAt(qint64 offset, char* buffer, qint64 length) const
+{
+    if (!file_.seek(offset) || file_.read(buffer, length) != length) {
+        error_ = file_.errorString();
+        return false;
+    }
     return true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// A track's results file opened for reading: 161-byte ResultRecords numbered from 1, mapped into memory
-// (never copied), opened read-only so that a missing file stays missing. The record count is the file
-// length divided by 161, unrounded; only whole records are read, a partial one at the end never.
+// A track's results file opened for reading: 161-byte ResultRecords numbered from 1, opened read-only
+// so that a missing file stays missing. Records are reached by number through a memory map of the file
+// (made at the first such access, never a copy), or all in order through scan(), which reads the file
+// once in large chunks. The record count is the file length divided by 161, unrounded; only whole
+// records are read, a partial one at the end never.
 #include "results/ResultRecord.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QString>
 
 namespace tarvex {
@@ -28,20 +31,60 @@ public:
     double recordCount() const { return static_cast<double>(length_) / ResultRecord::Length; }
     int wholeRecords() const { return static_cast<int>(length_ / ResultRecord::Length); }
 
-    // The bytes of record n (1 to wholeRecords()), valid while the file is open.
-    const char* recordBytes(int n) const { return data_ + static_cast<qint64>(n - 1) * ResultRecord::Length; }
+    // The bytes of record n (1 to wholeRecords()), valid while the file is open (zeros when the file
+    // cannot be mapped; errorString() then says why).
+    const char* recordBytes(int n) const
+    {
+        if (!data_)
+            map();
+        return map_ ? data_ + static_cast<qint64>(n - 1) * ResultRecord::Length : data_;
+    }
     ResultFields fields(int n) const { return ResultFields(recordBytes(n)); }
     ResultRecord record(int n) const;
 
+    // Calls f(n, ResultFields) for every whole record in order, from the file's memory map (a file that
+    // cannot be mapped is read once in large chunks). False (with errorString()) when the file
+    // cannot be read to its end.
+    template <class F>
+    bool scan(F&& f) const
+    {
+        const int total = open_ ? wholeRecords() : 0;
+        if (total == 0)
+            return true;
+        if (!data_)
+            map();
+        if (map_) {
+            const char* p = data_;
+            for (int n = 1; n <= total; ++n, p += ResultRecord::Length)
+                f(n, ResultFields(p));
+            return true;
+        }
+        constexpr qint64 kChunkRecords = 4096;
+        QByteArray chunk(static_cast<qsizetype>(kChunkRecords * ResultRecord::Length), Qt::Uninitialized);
+        int n = 1;
+        while (n <= total) {
+            const qint64 count = std::min<qint64>(kChunkRecords, total - n + 1);
+            if (!readAt(static_cast<qint64>(n - 1) * ResultRecord::Length, chunk.data(), count * ResultRecord::Length))
+                return false;
+            const char* p = chunk.constData();
+            for (qint64 i = 0; i < count; ++i, ++n, p += ResultRecord::Length)
+                f(n, ResultFields(p));
+        }
+        return true;
+    }
+
 private:
+    void map() const;
+    bool readAt(qint64 offset, char* buffer, qint64 length) const;
+
     QString path_;
-    QFile file_;
-    const char* data_ = nullptr;
-    uchar* map_ = nullptr;
+    mutable QFile file_;
+    mutable const char* data_ = nullptr;
+    mutable uchar* map_ = nullptr;
     qint64 length_ = 0;
     bool open_ = false;
     bool missing_ = false;
-    QString error_;
+    mutable QString error_;
 };
 
 } // namespace tarvex

@@ -145,22 +145,6 @@ QString CriterionList::label(int position, const QString& entryText) const
     return QString::fromLatin1(prefix) + entryText.trimmed() + QString::fromLatin1(suffix);
 }
 
-bool CriterionList::passes(const CriterionEntry& entry, const ResultFields& record) const
-{
-    if (sevenStarters && record.int16(ResultOffset::Starters) < 7)
-        return false;
-    const Currency v = money ? record.currency(field) : Currency::fromInt(record.int16(field));
-    switch (entry.test) {
-    case MatchTest::Exact: return v == entry.low;
-    case MatchTest::Range: return v >= entry.low && v <= entry.high;
-    case MatchTest::AtMost: return v <= entry.low;
-    case MatchTest::AtLeast: return v >= entry.low;
-    case MatchTest::Above: return v > entry.low;
-    case MatchTest::Any: return true;
-    }
-    return false;
-}
-
 const std::array<CriterionList, Criterion::Count>& searchCriteria()
 {
     static const std::array<CriterionList, Criterion::Count> table = makeCriteria();

@@ -43,7 +43,22 @@ struct CriterionList {
     // The label of the entry at position p (1-based) whose text is `entryText`.
     QString label(int position, const QString& entryText) const;
     // Whether a record passes the entry's test.
-    bool passes(const CriterionEntry& entry, const ResultFields& record) const;
+    bool passes(const CriterionEntry& entry, const ResultFields& record) const
+    {
+        if (sevenStarters && record.int16(ResultOffset::Starters) < 7)
+            return false;
+        const std::int64_t v = money ? record.currency(field).raw() : record.int16(field) * Currency::Scale;
+        const std::int64_t low = entry.low.raw();
+        switch (entry.test) {
+        case MatchTest::Exact: return v == low;
+        case MatchTest::Range: return v >= low && v <= entry.high.raw();
+        case MatchTest::AtMost: return v <= low;
+        case MatchTest::AtLeast: return v >= low;
+        case MatchTest::Above: return v > low;
+        case MatchTest::Any: return true;
+        }
+        return false;
+    }
 };
 
 // The twenty criteria in the order the search applies them: # number, notation, time-graph position,

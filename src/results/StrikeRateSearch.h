@@ -1,12 +1,15 @@
 #pragma once
-// The strike-rate search over a track's results file, in memory. Criteria are applied one at a time in
-// the search's order, each one pass: the first pass reads the whole results file and keeps the record
-// numbers that pass; every later pass keeps those of the previous survivors that pass too, in the same
-// order. Nothing is written anywhere, and memory grows with the survivors, not with the file.
+// The strike-rate search over a track's results file, in memory. The chosen criteria form a chain in
+// the search's order; a record is kept when it passes every one of them (the criteria are joined by
+// AND), and the chain is applied in one read of the file, so the search touches no more of it than a
+// plain read does. Nothing is written anywhere, and memory grows with the survivors (their record
+// numbers, places and prices), not with the file.
 //
-// While passing, the search leaves in ResultsState what the listing reads: the chosen criteria and
-// their labels in tally row 1, racecount (each race counted once: the records with TAB number 1 in the
-// file), sourcecount (the records the time-graph-position or place pass started from), toprange and
+// The search reports what chained passes would: the first criterion that, with those before it, lets
+// nothing through is the one without a match; the criteria after it count as not applied (not chosen,
+// labels blank). It leaves in ResultsState what the listing reads: the chosen criteria and their
+// labels in tally row 1, racecount (each race once: the records with TAB number 1 in the file),
+// sourcecount (the records that reached the time-graph-position or place criterion), toprange and
 // nomatch.
 #include "results/ResultsFile.h"
 #include "results/ResultsState.h"
@@ -18,27 +21,43 @@ namespace tarvex {
 
 class StrikeRateSearch {
 public:
+    struct Survivor {
+        int record;           // from 1
+        std::int16_t place;
+        Currency startingPrice;
+    };
+
     // Starts a search: clears the search's figures, the criteria flags and the tally, and makes tally
     // rows 1 to 6 (row 1 receives the labels).
     explicit StrikeRateSearch(ResultsState& results);
 
-    // Marks criterion k chosen and writes the chosen entry's label into its slot of row 1.
-    void choose(const CriterionList& list, int position, const QString& entryText);
+    // Adds a criterion to the chain with the entry chosen at `position` (its text `entryText`): marks it
+    // chosen and writes its label into its slot of row 1.
+    void add(const CriterionList& list, int position, const QString& entryText, const CriterionEntry& entry);
+    bool empty() const { return chain_.empty(); }
 
-    // Applies one criterion's entry over the file (first pass) or the survivors; false when it lets
-    // nothing through (nomatch is then set). The entry's toprange, if any, is set after the pass.
-    bool pass(const ResultsFile& file, const CriterionList& list, const CriterionEntry& entry);
+    // Applies the chain in one read of the file (a file that is not open has no records). True when
+    // records pass every criterion; false when one lets nothing through (failed() names it, nomatch is
+    // set) or the file cannot be read (readFailed()).
+    bool run(const ResultsFile& file);
+    const CriterionList* failed() const { return failed_; }
+    bool readFailed() const { return readFailed_; }
 
-    bool anyPass() const { return passed_; }
-    const std::vector<int>& survivors() const { return survivors_; }
-
+    const std::vector<Survivor>& survivors() const { return survivors_; }
     // Counts the survivors' places and dividends into `row`.
-    void tallyInto(const ResultsFile& file, TallyRow& row) const;
+    void tallyInto(TallyRow& row) const;
 
 private:
+    struct Link {
+        const CriterionList* list;
+        CriterionEntry entry;
+    };
+
     ResultsState& results_;
-    std::vector<int> survivors_; // record numbers, from 1, in file order
-    bool passed_ = false;
+    std::vector<Link> chain_;
+    std::vector<Survivor> survivors_;
+    const CriterionList* failed_ = nullptr;
+    bool readFailed_ = false;
 };
 
 } // namespace tarvex

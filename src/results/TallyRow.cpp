@@ -1,9 +1,21 @@
 #include "results/TallyRow.h"
 
+#include <limits>
+
 namespace tarvex {
 namespace {
 
 constexpr std::array<int, Criterion::Count> kWidths{6, 6, 6, 6, 6, 8, 8, 10, 8, 8, 12, 30, 12, 8, 6, 14, 6, 20, 9, 10};
+
+// Adds a dividend to a sum. A garbled results file can hold prices near the limits of the money type:
+// the sum then stays at the limit instead of running over.
+void addDividend(Currency& sum, Currency dividend)
+{
+    std::int64_t raw = 0;
+    if (__builtin_add_overflow(sum.raw(), dividend.raw(), &raw))
+        raw = dividend.raw() > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    sum = Currency::fromRaw(raw);
+}
 
 } // namespace
 
@@ -58,7 +70,8 @@ void TallyRow::setLabel(int criterion, const QString& text)
 Currency placeEstimate(Currency startingPrice)
 {
     // A third of a positive count of ten-thousandths, to the nearest (a third is never a half).
-    const Currency estimate = Currency::fromRaw((startingPrice.raw() + 1) / 3);
+    const std::int64_t raw = startingPrice.raw();
+    const Currency estimate = Currency::fromRaw(raw / 3 + (raw % 3 == 2 ? 1 : 0));
     return estimate < Currency::fromRaw(12000) ? Currency::fromRaw(13000) : estimate;
 }
 
@@ -67,7 +80,7 @@ void TallyRow::countResult(int place, Currency startingPrice)
     switch (place) {
     case 1:
         Firsts += Currency::fromInt(1);
-        WinDividends += startingPrice;
+        addDividend(WinDividends, startingPrice);
         break;
     case 2:
         Seconds += Currency::fromInt(1);
@@ -80,7 +93,7 @@ void TallyRow::countResult(int place, Currency startingPrice)
         return;
     }
     if (startingPrice > Currency())
-        PlaceDividends += placeEstimate(startingPrice);
+        addDividend(PlaceDividends, placeEstimate(startingPrice));
 }
 
 } // namespace tarvex

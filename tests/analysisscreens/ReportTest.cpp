@@ -127,7 +127,7 @@ TEST(ReportView, AFailedCopyGivesAMessageAndStopsTheRest)
     EXPECT_TRUE(f.messages.lastText().contains(QStringLiteral("out of paper")));
 }
 
-TEST(ReportView, HelpAndBack)
+TEST(ReportView, HelpAndBackButEscapeDoesNotClose)
 {
     ReportFixture f;
     f.race.appfolder = QStringLiteral("/prog/");
@@ -135,6 +135,9 @@ TEST(ReportView, HelpAndBack)
     int shown = 0;
     ModalHookScope modal([&](QDialog& d) {
         ++shown;
+        showActive(&d);
+        QTest::keyClick(&d, Qt::Key_Escape); // no cancel button: the view stays
+        EXPECT_TRUE(d.isVisible());
         clickButton(&d, "Command6");
         clickButton(&d, "Command2");
         EXPECT_EQ(d.result(), QDialog::Rejected);

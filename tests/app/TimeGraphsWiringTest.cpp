@@ -4,6 +4,7 @@
 #include "app/WindowController.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
+#include "fixtures/TempHome.h"
 #include "platform/Messages.h"
 #include "platform/Twips.h"
 #include "platform/ui/PictureBox.h"
@@ -51,6 +52,7 @@ struct Program {
     }
 
     QString startDir = QDir::currentPath();
+    fixtures::TempHome home; // the data folder the analysis screen looks the track up in
     QTemporaryDir folder;
     fixtures::RaceFixture race;
     ProgramState state;

@@ -125,6 +125,7 @@ TEST(JockeyTrainerPanel, LoadingFillsTheListsAndShowsTheStoredChoice)
     EXPECT_EQ(control<QPushButton>(form, "TRClick")->text(), "&Show Trainer list");
     for (const char* b : {"JOClick", "TRClick", "ZeroJo", "ZeroTr", "Bothreport", "JoReport", "TrReport"})
         EXPECT_TRUE(control<QPushButton>(form, b)->isEnabled()) << b;
+    expectPlainAccessibleNames(form); // the jockey and trainer controls among the form's
     EXPECT_TRUE(QFile::exists(r.trackBase + QStringLiteral("HL.csv")));
     EXPECT_EQ(rate(form), "Jockey stats w/out Trainer\nRides:12 Wins:3 Places:2\nWin 25% ($5.3)  Place 41.66%");
     const QPalette p = control<QLabel>(form, "JSrate")->palette();

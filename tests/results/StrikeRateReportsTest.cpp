@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -242,4 +243,19 @@ TEST(StrikeRateReports, RowCellsFollowTheDashRules)
             cells << cell;
         EXPECT_EQ(cells.join(u'|'), QString::fromLatin1(r.cells)) << r.cells;
     }
+}
+
+TEST(StrikeRateReports, PricesAtTheLimitsOfAGarbledFileHoldTheSumsThere)
+{
+    ResultRecord huge = fixtures::result(1, 1);
+    huge.Seed = 1;
+    huge.StartingPrice = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+    ResultRecord low = huge;
+    low.StartingPrice = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+    const Tally tally = counted(5, {huge, huge, huge, huge, low, low, low});
+    const TallyRow& s1 = tallyRow(tally, 1);
+    EXPECT_EQ(s1.Firsts, Currency::fromInt(7));
+    EXPECT_EQ(s1.WinDividends.raw(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(s1.PlaceDividends.raw(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(tallyCells(s1)[7], QStringLiteral("-"));
 }

@@ -26,12 +26,11 @@ struct SearchFixture {
         file.emplace(path);
         ASSERT_TRUE(file->open());
     }
-    bool pass(StrikeRateSearch& search, int criterion, int position)
+    void add(StrikeRateSearch& search, int criterion, int position)
     {
         const CriterionList& list = criterionList(criterion);
         const CriterionEntry& entry = list.entries.at(static_cast<std::size_t>(position - 1));
-        search.choose(list, position, entry.text);
-        return search.pass(*file, list, entry);
+        search.add(list, position, entry.text, entry);
     }
 };
 
@@ -48,22 +47,37 @@ TEST(StrikeRateSearch, ChainedPassesKeepFileOrderAndCountEachRaceOnce)
         }
     SearchFixture f;
     f.write(records);
+    {
+        StrikeRateSearch search(f.results);
+        EXPECT_EQ(f.results.tally.size(), 6u);
+        f.add(search, Criterion::Rating, 12);   // R3-R8
+        f.add(search, Criterion::Condition, 2); // Good
+        ASSERT_TRUE(search.run(*f.file));
+        std::vector<int> kept;
+        for (const StrikeRateSearch::Survivor& s : search.survivors())
+            kept.push_back(s.record);
+        EXPECT_EQ(kept, (std::vector<int>{3, 4, 5, 13, 14, 15}));
+        // Races are counted once, however many criteria are chained.
+        EXPECT_EQ(f.results.racecount, 3);
+        EXPECT_TRUE(f.results.chosen(Criterion::Rating));
+        EXPECT_TRUE(f.results.chosen(Criterion::Condition));
+        EXPECT_EQ(f.results.row(1).RatingKey, QStringLiteral("R3-R8 "));
+        EXPECT_FALSE(f.results.nomatch);
+        EXPECT_EQ(search.failed(), nullptr);
+    }
+    // The first criterion that leaves nothing is named; those after it are not applied.
     StrikeRateSearch search(f.results);
-    EXPECT_EQ(f.results.tally.size(), 6u);
-    ASSERT_TRUE(f.pass(search, Criterion::Rating, 11)); // R1-R5: everything
-    ASSERT_TRUE(f.pass(search, Criterion::Rating, 12)); // R3-R8
-    ASSERT_TRUE(f.pass(search, Criterion::Condition, 2)); // Good
-    EXPECT_EQ(search.survivors(), (std::vector<int>{3, 4, 5, 13, 14, 15}));
-    // Races are counted once, however many criteria are chained.
-    EXPECT_EQ(f.results.racecount, 3);
-    EXPECT_TRUE(f.results.chosen(Criterion::Rating));
-    EXPECT_TRUE(f.results.chosen(Criterion::Condition));
-    EXPECT_EQ(f.results.row(1).RatingKey, QStringLiteral("R3-R8 "));
-    EXPECT_FALSE(f.results.nomatch);
-
-    // A pass that keeps nothing.
-    EXPECT_FALSE(f.pass(search, Criterion::Place, 1) && f.pass(search, Criterion::Rating, 1));
+    f.add(search, Criterion::Condition, 5); // Heavy: race 2 only
+    f.add(search, Criterion::Rating, 7);    // R7: none
+    f.add(search, Criterion::Place, 1);
+    EXPECT_FALSE(search.run(*f.file));
     EXPECT_TRUE(f.results.nomatch);
+    ASSERT_NE(search.failed(), nullptr);
+    EXPECT_EQ(search.failed()->criterion, Criterion::Rating);
+    EXPECT_TRUE(f.results.chosen(Criterion::Rating));
+    EXPECT_FALSE(f.results.chosen(Criterion::Place));
+    EXPECT_EQ(f.results.row(1).PlaceKey.trimmed(), QString());
+    EXPECT_TRUE(search.survivors().empty());
 }
 
 TEST(StrikeRateSearch, ThePlacePassCountsItsSourceAndRangesSetTheirTop)
@@ -79,12 +93,14 @@ TEST(StrikeRateSearch, ThePlacePassCountsItsSourceAndRangesSetTheirTop)
     SearchFixture f;
     f.write(records);
     StrikeRateSearch search(f.results);
-    ASSERT_TRUE(f.pass(search, Criterion::Seed, 7)); // S1-S3
+    f.add(search, Criterion::TimeGraph, 8); // T1-T4: every record
+    f.add(search, Criterion::Seed, 7);      // S1-S3, after it: its range counts
+    f.add(search, Criterion::Place, 1);
+    ASSERT_TRUE(search.run(*f.file));
     EXPECT_EQ(f.results.toprange, 3);
-    ASSERT_TRUE(f.pass(search, Criterion::Place, 1));
     EXPECT_EQ(f.results.sourcecount, 36);
     EXPECT_EQ(f.results.row(1).PlaceKey.trimmed(), QStringLiteral("Win"));
-    search.tallyInto(*f.file, f.results.row(1));
+    search.tallyInto(f.results.row(1));
     EXPECT_EQ(f.results.row(1).Firsts, Currency::fromInt(12));
     // Under the place criterion: 36 / 3 = 12 races, 12 winners.
     const TallyCells cells = searchListingCells(f.results);
@@ -101,7 +117,9 @@ TEST(StrikeRateSearch, AMissingFileMatchesNothing)
     EXPECT_FALSE(file.open());
     StrikeRateSearch search(results);
     const CriterionList& list = criterionList(Criterion::Rating);
-    EXPECT_FALSE(search.pass(file, list, list.entries[0]));
+    search.add(list, 1, QStringLiteral("R1"), list.entries[0]);
+    EXPECT_FALSE(search.run(file));
+    EXPECT_EQ(search.failed(), &list);
     EXPECT_TRUE(results.nomatch);
 }
 

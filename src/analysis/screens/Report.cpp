@@ -203,6 +203,11 @@ void Report::keyPressEvent(QKeyEvent* event)
         Command6_Click();
         return;
     }
+    // The view has no cancel button: Escape does not close it (Back and the close box do).
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
     // Enter presses the button that has the focus, and no other.
     if (pressFocusedButton(this, event))
         return;

@@ -121,10 +121,9 @@ bool SearchPanel::showStrikeRate(PrPV& screen)
     rating_.searchdone = true;
     results_.tally.clear();
 
-    // checklistdata: the criteria in the search's order, one pass each.
+    // checklistdata: the chosen criteria in the search's order, applied together in one read of the
+    // results file. The file is asked for at the first chosen criterion when none is known.
     StrikeRateSearch search(results_);
-    std::optional<ResultsFile> file;
-    SearchEnd end = SearchEnd::Listed;
     for (const CriterionList& list : searchCriteria()) {
         QComboBox* combo = screen.criteriaList(list.criterion);
         const int p = combo->currentIndex();
@@ -139,37 +138,36 @@ bool SearchPanel::showStrikeRate(PrPV& screen)
                 continue;
             entry = list.entries[static_cast<std::size_t>(p - 1)];
         }
-        search.choose(list, p, combo->currentText());
-        if (!file) {
-            if (race_.resultfile.trimmed().isEmpty() && !chooseResultsFile(screen)) {
-                end = SearchEnd::Cancelled;
-                break;
-            }
-            file.emplace(race_.resultfile);
-            // A missing results file is a file without records: the first criterion finds no match.
-            if (!file->open() && !file->missing()) {
-                reportFileFailure(file->path(), QStringLiteral("read"), file->errorString());
-                end = SearchEnd::Failed;
-                break;
-            }
-        }
-        if (!search.pass(*file, list, entry)) {
-            showMessage(QStringLiteral("There was no match for: ") + results_.row(1).label(list.criterion).trimmed(),
-                        kProductTitle, MsgButtons::Ok, MsgIcon::Information);
-            combo->setFocus(Qt::OtherFocusReason);
-            end = SearchEnd::NoMatch;
-            break;
-        }
+        const bool first = search.empty();
+        search.add(list, p, combo->currentText(), entry);
+        // Cancel in the dialog ends the whole search: nothing is listed.
+        if (first && race_.resultfile.trimmed().isEmpty() && !chooseResultsFile(screen))
+            return false;
     }
-    if (end == SearchEnd::Listed && !search.anyPass()) {
+    if (search.empty()) {
         showMessage(kNeedCriterion, kProductTitle, MsgButtons::Ok, MsgIcon::Information);
-        end = SearchEnd::NothingChosen;
-    }
-    if (end != SearchEnd::Listed)
         return false;
+    }
+    // A missing results file is a file without records: the first criterion finds no match.
+    ResultsFile file(race_.resultfile);
+    if (!file.open() && !file.missing()) {
+        reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
+        return false;
+    }
+    if (!search.run(file)) {
+        if (search.readFailed()) {
+            reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
+            return false;
+        }
+        const CriterionList& failed = *search.failed();
+        showMessage(QStringLiteral("There was no match for: ") + results_.row(1).label(failed.criterion).trimmed(),
+                    kProductTitle, MsgButtons::Ok, MsgIcon::Information);
+        screen.criteriaList(failed.criterion)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
 
     // showquery: the tally of what passed, listed on the report view.
-    search.tallyInto(*file, results_.row(1));
+    search.tallyInto(results_.row(1));
     Report view(race_, results_, &screen);
     view.setSearchFileButtonsVisible(true);
     view.setRaceCaption();

@@ -37,7 +37,6 @@ public:
     bool chooseResultsFile(PrPV& screen);
 
 private:
-    enum class SearchEnd { Listed, NothingChosen, NoMatch, Cancelled, Failed };
     void loadRaceTypes(PrPV& screen, const RaceTypes& types);
 
     RaceState& race_;
