@@ -1,10 +1,11 @@
-// Fuzzes the reader of a track's results file and the search and reports over it. Each input becomes the
-// file; it must open (a file of any length is a results file), count exactly its whole 161-byte records,
-// decode each one so that its numbers and spare bytes encode back unchanged, survive a chained search
-// with its tally and listing and the eight fixed strike-rate reports with their cells, and stay
-// unchanged on disk.
+// Fuzzes the reader of a track's results file and the search, reports and profile over it. Each input
+// becomes the file; it must open (a file of any length is a results file), count exactly its whole
+// 161-byte records, decode each one so that its numbers and spare bytes encode back unchanged, survive a
+// chained search with its tally and listing and the eight fixed strike-rate reports with their cells,
+// give a winning-range profile, and stay unchanged on disk.
 #include "FuzzSupport.h"
 
+#include "analysis/WinningRange.h"
 #include "results/ResultsFile.h"
 #include "results/SearchListing.h"
 #include "results/StrikeRateReports.h"
@@ -76,6 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(counted <= Currency::fromInt(file.wholeRecords()), "a result counts in one row at most");
             check(top6StrikeRate(tally) <= Currency::fromInt(6), "the top-6 sum is at most one per row");
         }
+    }
+    {
+        // The winning-range profile of a race with a prize of 50000 over the same file.
+        RaceState race;
+        race.resultfile = path;
+        race.thisrace.Prize = Currency::fromInt(50000);
+        ResultsState results;
+        const WinningRangeProfile profile = buildWinningRangeProfile(race, results);
+        check(profile.FromFile && results.tally.size() == 10, "the profile reads the file into a 10-row tally");
+        check(profile.sums.Firsts.wholePart() <= static_cast<std::int64_t>(size / ResultRecord::Length),
+              "no more winners than whole records");
+        check(averageLines(profile.sums).size() <= 6, "at most six average lines");
     }
     QFile f(path);
     check(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, "the results file is left unchanged");

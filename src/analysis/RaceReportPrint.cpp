@@ -38,8 +38,11 @@ void runnersTable(DrawingSurface& s, const std::vector<RunnerRecord>& ratings, c
     const int bound = timeGraphLimit(static_cast<int>(ratings.size()));
     for (const RunnerRecord& row : ratings) {
         for (const ReportCell& cell : prominenceRow(row, rangeTest(row, profile, bound), form)) {
+            // Columns are measured in normal weight, so that a bold cell stands in line with the rest.
+            s.setFontBold(false);
+            s.tab(cell.column);
             s.setFontBold(cell.marked);
-            s.writeAt(cell.column, cell.text);
+            s.write(cell.text);
         }
         s.endLine();
         s.setFontBold(false);

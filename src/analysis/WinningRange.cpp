@@ -45,7 +45,7 @@ struct LikeWinnerFigures {
 // The quotient's text cut after its second decimal, and whether it held a point.
 ProfileLine averageLine(const QString& plainLabel, const QString& pointLabel, double quotient, const QString& prefix = {})
 {
-    QString text = trimmedShortNumber(quotient);
+    const QString text = trimmedShortNumber(quotient);
     const qsizetype point = text.indexOf(u'.');
     if (point < 0)
         return {plainLabel, prefix + text};

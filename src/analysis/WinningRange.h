@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -42,18 +43,28 @@ bool countsAsLikeWinner(const Record& r, Currency prize)
         && r.TimeGraphPos <= 12 && r.StrikeRate > Currency::fromInt(25) && r.StartingPrice > Currency();
 }
 
+// Adds v to a sum, holding it at the largest (or smallest) value instead of overflowing (the figures of
+// a damaged results file can be anything).
+inline void addHeld(Currency& sum, Currency v)
+{
+    std::int64_t out = 0;
+    if (__builtin_add_overflow(sum.raw(), v.raw(), &out))
+        out = v.raw() > 0 ? INT64_MAX : INT64_MIN;
+    sum = Currency::fromRaw(out);
+}
+
 // Adds a counted winner to the sums.
 template <class Record>
 void addLikeWinner(TallyRow& sums, const Record& r)
 {
-    sums.SumTimeGraphPos += Currency::fromInt(r.TimeGraphPos);
-    sums.SumLastTwo += r.LastTwoFinish;
-    sums.SumRating += Currency::fromInt(r.Rating);
-    sums.SumStrikeRate += r.StrikeRate;
-    sums.WinDividends += r.StartingPrice;
-    sums.SumTab += Currency::fromInt(r.TabNumber);
-    sums.PlaceDividends += placeEstimate(r.StartingPrice);
-    sums.Firsts += Currency::fromInt(1);
+    addHeld(sums.SumTimeGraphPos, Currency::fromInt(r.TimeGraphPos));
+    addHeld(sums.SumLastTwo, r.LastTwoFinish);
+    addHeld(sums.SumRating, Currency::fromInt(r.Rating));
+    addHeld(sums.SumStrikeRate, r.StrikeRate);
+    addHeld(sums.WinDividends, r.StartingPrice);
+    addHeld(sums.SumTab, Currency::fromInt(r.TabNumber));
+    addHeld(sums.PlaceDividends, placeEstimate(r.StartingPrice));
+    addHeld(sums.Firsts, Currency::fromInt(1));
 }
 
 // The profile of a track's results once every record has been through the sums.

@@ -69,7 +69,8 @@ void TallyRow::setLabel(int criterion, const QString& text)
 
 Currency placeEstimate(Currency startingPrice)
 {
-    // A third of a positive count of ten-thousandths, to the nearest (a third is never a half).
+    // A third of a positive count of ten-thousandths, to the nearest (a third is never a half); worked
+    // out without adding first, so that the largest count does not overflow.
     const std::int64_t raw = startingPrice.raw();
     const Currency estimate = Currency::fromRaw(raw / 3 + (raw % 3 == 2 ? 1 : 0));
     return estimate < Currency::fromRaw(12000) ? Currency::fromRaw(13000) : estimate;

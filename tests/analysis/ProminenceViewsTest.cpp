@@ -297,6 +297,9 @@ TEST(RaceReportPrint, ResultsBranchLinesAndWeights)
     EXPECT_EQ(weights(doc, 7), (QStringList{"*1*", "ALPHA .(1)", " 9.6 ", "* 2*", "* 60*", "* 7*", "1", "+.5"}));
     EXPECT_EQ(weights(doc, 8), (QStringList{"6", "BRAVO .(2)", " 9.2 ", "* 10*", "* 41.99*", "* 5*", "2", "*0*"}));
     EXPECT_EQ(weights(doc, 10), (QStringList{"Historical", "* averages.*"}));
+    // A bold cell stands in line with its header and with the normal cells of its column.
+    EXPECT_EQ(doc.find(QStringLiteral(" 60"))->x, doc.find(QStringLiteral("Place%"))->x);
+    EXPECT_EQ(doc.find(QStringLiteral(" 4"))->x, doc.find(QStringLiteral(" 7"))->x);
     EXPECT_EQ(weights(doc, 20), (QStringList{"TABNo  = ", "*3.5*"}));
     EXPECT_EQ(doc.find(QStringLiteral("Report for: "), true)->font.size, 12);
     EXPECT_EQ(doc.find(QStringLiteral("Tarvex* for Horses V2001"))->font.size, 8);
@@ -321,6 +324,9 @@ TEST(RaceReportPrint, FallbackBranchLinesAndWeights)
     ASSERT_EQ(lines.size(), 24);
     EXPECT_EQ(lines.mid(0, 20), expected);
     EXPECT_TRUE(lines[20].startsWith(QStringLiteral("Tab")));
+    race.metric = false;
+    EXPECT_EQ(raceReportTitle(race, QDate(2002, 5, 9)),
+              QStringLiteral("Report for: NORTHFIELD Race 3 on 5-April-2002 over 1200 yards on 09-May-2002 For $25000"));
     EXPECT_EQ(weights(doc, 12), (QStringList{"L2F  = ", "*8.4*"}));
     EXPECT_EQ(weights(doc, 18), (QStringList{"*Horses shown by prominence, scored is out of 10, 10 being best. *",
                                              "* Winning range.*"}));

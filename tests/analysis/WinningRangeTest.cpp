@@ -100,6 +100,14 @@ TEST(WinningRange, SumsAndAveragesHalfToEvenExactly)
     c.StrikeRate = cy(40.0004);
     EXPECT_EQ(profileOf({a, c}).AveragePlace, cy(40.0002)) << "40.00025 goes down to the even 40.0002";
 
+    // A damaged file's huge figures hold the sums at their largest value instead of overflowing.
+    Result huge = a;
+    huge.StrikeRate = Currency::fromRaw(INT64_MAX);
+    huge.StartingPrice = Currency::fromRaw(INT64_MAX);
+    const WinningRangeProfile held = profileOf({huge, huge});
+    EXPECT_EQ(held.sums.SumStrikeRate.raw(), INT64_MAX);
+    EXPECT_EQ(held.sums.WinDividends.raw(), INT64_MAX);
+
     const WinningRangeProfile none = profileOf({loser});
     EXPECT_TRUE(none.FromFile);
     EXPECT_EQ(none.AverageTab, Currency());
@@ -264,6 +272,15 @@ TEST(WinningRange, BuiltFromTheTracksResultsFile)
     EXPECT_EQ(results.row(1).NotationKey, QStringLiteral("1st Pl"));
     EXPECT_EQ(results.row(1).SumTab, cy(3));
     EXPECT_EQ(results.row(2).Firsts, Currency());
+
+    // An empty file is a results file without winners: averages 0, the fixed lines only.
+    fixtures::writeResultsFile(race.resultfile, {});
+    p = buildWinningRangeProfile(race, results);
+    EXPECT_TRUE(p.FromFile);
+    EXPECT_EQ(p.AverageTab, Currency());
+    EXPECT_EQ(p.AveragePlace, Currency());
+    EXPECT_EQ(results.tally.size(), 10u);
+    EXPECT_TRUE(averageLines(p.sums).empty());
 
     // A file named but missing gives the fixed profile and is not created; one that cannot be read
     // says so and gives the fixed profile too.

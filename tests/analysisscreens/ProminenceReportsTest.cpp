@@ -8,6 +8,7 @@
 #include "fixtures/results/ResultsWriter.h"
 #include "platform/Messages.h"
 #include "platform/ScriptedPrinting.h"
+#include "platform/RecorderSurface.h"
 #include "platform/ui/PictureBox.h"
 #include "race/GraphData.h"
 #include "rating/RatedList.h"
@@ -181,4 +182,46 @@ TEST(AllRunnersView, ListsTheFieldReSortsItAndPrintsTheFieldReport)
         showAllRunnersList(f.race, f.rating, f.results);
     }
     EXPECT_EQ(f.results.reportkind, ReportKind::AllTrainers);
+}
+
+TEST(ReportViewCanvas, ATwentyFourRunnerFieldFitsTheCanvasesAndBreaksPagesOnPaper)
+{
+    QTemporaryDir dir;
+    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 24);
+    fixture.withTimeGraph();
+    RaceState race;
+    RatingState rating;
+    ResultsState results;
+    ScriptedMessages messages;
+    ScriptedPrinting printing;
+    fixtures::loadRace(race, fixture, dir.path());
+    loadGraphData(race);
+    rerateall(race, rating);
+    fixtures::seedFromRated(race, rating);
+    registerProminencePrinting(race, rating, results);
+    ASSERT_EQ(rating.ratings.size(), 24u);
+    int shown = 0;
+    ModalHookScope hook(onReport([&](Report& view) {
+        ++shown;
+        for (PictureBox* box : {&view.picture(), &view.picture2()}) {
+            double bottom = 0;
+            for (const DrawItem& item : box->log().items())
+                bottom = std::max(bottom, item.y2);
+            EXPECT_LE(bottom, box->height() * 15.0) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(view.picture().log().lines().size(), 3 + 24);
+        // On paper the pages break where they are full: nothing runs past the foot of a page.
+        printing.answerCopies(1);
+        view.Command1_Click();
+        ASSERT_EQ(printing.jobCount(), shown);
+        const RecorderSurface& job = printing.job(shown);
+        for (const DrawItem& item : job.items())
+            EXPECT_LE(item.y2, job.scaleHeight()) << item.text.toStdString();
+        if (shown == 1) {
+            EXPECT_EQ(job.page(), 2) << "the race report of a field of 24 takes two pages";
+        }
+    }));
+    showFirstPlaceReport(race, rating, results);
+    showAllRunnersList(race, rating, results);
+    EXPECT_EQ(shown, 2);
 }
