@@ -100,13 +100,6 @@ struct PreparedRace {
 
 QString rate(QWidget& form) { return control<QLabel>(form, "JSrate")->text(); }
 
-void choose(QWidget& form, const char* list, int index)
-{
-    auto* c = control<QComboBox>(form, list);
-    c->setCurrentIndex(index);
-    emit c->activated(index);
-}
-
 } // namespace
 
 TEST(JockeyTrainerPanel, LoadingFillsTheListsAndShowsTheStoredChoice)
@@ -171,7 +164,7 @@ TEST(JockeyTrainerPanel, TheListButtonsShowTheListThenCountThePicks)
     EXPECT_TRUE(jolist->isVisible());
     EXPECT_EQ(r.jt.thisjt.Choice, JTKind::Nothing); // the first press only shows the list
 
-    choose(form, "Jolist", 1);
+    pickEntry(form, "Jolist", 1);
     EXPECT_EQ(control<QListWidget>(form, "JoListLoc")->currentRow(), 1);
     EXPECT_EQ(control<QPushButton>(form, "JOClick")->text(), "&Show SRate and %");
     clickButton(&form, "JOClick");
@@ -182,7 +175,7 @@ TEST(JockeyTrainerPanel, TheListButtonsShowTheListThenCountThePicks)
 
     // A trainer picked too: the pair, counted the same at every press.
     clickButton(&form, "TRClick");
-    choose(form, "TRlist", 1);
+    pickEntry(form, "TRlist", 1);
     clickButton(&form, "TRClick");
     const QString pair = "Jockey/Trainer combined stats.\nStarts:4 Wins:2 Places:1\nWin 50% ($5.4)  Place 75%";
     EXPECT_EQ(rate(form), pair);
@@ -197,7 +190,7 @@ TEST(JockeyTrainerPanel, TheListButtonsShowTheListThenCountThePicks)
     EXPECT_EQ(p.color(QPalette::WindowText), paletteColor(0));
 
     // "Not listed" hides the list again; the next press only shows it.
-    choose(form, "Jolist", 0);
+    pickEntry(form, "Jolist", 0);
     EXPECT_FALSE(jolist->isVisible());
     EXPECT_EQ(control<QPushButton>(form, "JOClick")->text(), "&Show Jockey list");
     clickButton(&form, "JOClick");
@@ -214,7 +207,7 @@ TEST(JockeyTrainerPanel, NoResultsFileCountsNothingAndSaysSo)
     HorseFormScreen form(r.race, r.hooks());
     showActive(&form);
     clickButton(&form, "JOClick");
-    choose(form, "Jolist", 1);
+    pickEntry(form, "Jolist", 1);
     clickButton(&form, "JOClick");
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.lastText().startsWith("No results file is known"));
@@ -229,9 +222,9 @@ TEST(JockeyTrainerPanel, UseAppliesThePicksAndSaveWritesThemAtTheTabNumber)
     HorseFormScreen form(r.race, r.hooks());
     showActive(&form);
     clickButton(&form, "JOClick");
-    choose(form, "Jolist", 2);
+    pickEntry(form, "Jolist", 2);
     clickButton(&form, "TRClick");
-    choose(form, "TRlist", 1);
+    pickEntry(form, "TRlist", 1);
     clickButton(&form, "TRClick");
     clickButton(&form, "JOTRUse");
     EXPECT_EQ(control<QLabel>(form, "Jockey")->text(), "B JONES");
@@ -339,7 +332,7 @@ TEST(JockeyTrainerPanel, TheZeroButtonsAndTheReportButtons)
     HorseFormScreen form(r.race, r.hooks());
     showActive(&form);
     clickButton(&form, "JOClick");
-    choose(form, "Jolist", 1);
+    pickEntry(form, "Jolist", 1);
     clickButton(&form, "JOClick");
     const QString shown = rate(form);
     clickButton(&form, "ZeroJo");

@@ -1,0 +1,100 @@
+// A new user's road through the jockey and trainer statistics on the demo meeting: a runner's form opened
+// from the race screen, a jockey and a trainer picked from the track's lists and their strike rates
+// counted over the track's results, the choice used and saved; then the analysis screen's
+// "&Jockey/Trainer reports" shown and printed to a folder.
+#include "app/WindowController.h"
+#include "fixtures/DemoMeeting.h"
+#include "fixtures/PrintToFolder.h"
+#include "fixtures/RaceFixture.h"
+#include "fixtures/ScreenDriving.h"
+#include "fixtures/TempHome.h"
+#include "fixtures/results/ResultsWriter.h"
+#include "jockeytrainer/JockeyTrainerRecord.h"
+#include "platform/Messages.h"
+#include "platform/ui/PictureBox.h"
+#include "analysis/screens/Report.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace tarvex;
+using namespace tarvex::testing;
+
+TEST(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
+{
+    fixtures::TempHome home;
+    fixtures::writeDemoMeeting(home.path());
+    // The demo track: its venue list entry and its results file, when the demo does not hold them yet.
+    const QDir data(home.data());
+    if (!QFile::exists(data.filePath(QStringLiteral("Rev8list.txt"))))
+        fixtures::writeListFile(data.filePath(QStringLiteral("Rev8list.txt")), {QStringLiteral("BELMONT,BELM")});
+    if (!QFile::exists(data.filePath(QStringLiteral("BELM.TXD"))))
+        fixtures::writePlausibleResultsFile(data.filePath(QStringLiteral("BELM.TXD")), 400, 2002u);
+    QTemporaryDir printed;
+    fixtures::PrintToFolder printer(printed.path());
+    ScriptedMessages messages;
+
+    const QString startDir = QDir::currentPath();
+    ProgramState state;
+    state.race.appfolder = home.path() + u'/';
+    WindowController controller(state);
+    controller.setEndAction([] {});
+    state.race.chooseRaceFile(home.path() + QStringLiteral("/BELMONT 04_05_02 R_1.TVX"));
+    controller.openRaceScreen(false);
+    QDialog* race = controller.raceScreen();
+    ASSERT_NE(race, nullptr);
+    showActive(race);
+
+    QString rates;
+    QStringList reportLines;
+    ModalHookScope hook([&](QDialog& d) {
+        showActive(&d);
+        if (d.objectName() == QStringLiteral("horsein")) {
+            clickButton(&d, "JOClick");
+            pickEntry(d, "Jolist", 1);
+            clickButton(&d, "TRClick");
+            pickEntry(d, "TRlist", 1);
+            clickButton(&d, "JOClick");
+            rates = control<QLabel>(d, "JSrate")->text();
+            clickButton(&d, "JOTRUse");
+            clickButton(&d, "Command_2");
+        } else if (d.objectName() == QStringLiteral("PrPV")) {
+            clickButton(&d, "Command7");
+            clickButton(&d, "Command1"); // "Go &back"
+        } else if (auto* view = qobject_cast<Report*>(&d)) {
+            reportLines = view->picture().log().lines();
+            view->Command1_Click(); // Print
+            view->Command2_Click(); // Back
+        }
+    });
+    // The first runner's form, from its lane's menu.
+    QTest::mouseClick(control<QLabel>(race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
+    race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))->trigger();
+    race->findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+
+    EXPECT_TRUE(rates.startsWith(QStringLiteral("Jockey/Trainer combined stats\nStarts:"))) << rates.toStdString();
+    const QByteArray jtf = fixtures::readBytes(state.race.racebase + QStringLiteral("JTF"));
+    ASSERT_GE(jtf.size(), 251);
+    const JockeyTrainerRecord saved = JockeyTrainerRecord::decode(jtf.left(251));
+    EXPECT_EQ(saved.Choice, JTKind::Pair);
+    EXPECT_EQ(saved.JockeyName.trimmed(), QStringLiteral("J SMITH"));
+    EXPECT_EQ(saved.TrainerName.trimmed(), QStringLiteral("T BROWN"));
+    EXPECT_GT(saved.JockeyRides.raw(), 0);
+
+    clickButton(race, "Comother_0"); // the analysis screen
+    ASSERT_GE(reportLines.size(), 5);
+    EXPECT_EQ(reportLines[0], QStringLiteral("Win place strike rate for Jockey / Trainer combination"));
+    EXPECT_TRUE(reportLines[4].startsWith(QStringLiteral("1J SMITH / T BROWN"))) << reportLines[4].toStdString();
+    EXPECT_EQ(QDir(printed.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(messages.shown().empty()) << messages.texts().join(u'|').toStdString();
+
+    race->close();
+    QDir::setCurrent(startDir);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
