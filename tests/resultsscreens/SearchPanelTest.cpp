@@ -227,7 +227,7 @@ TEST(SearchPanel, TheResultsFileDialogChecksTheTrack)
     EXPECT_TRUE(showStrikeRate(f, screen));
     ASSERT_EQ(f.messages.shown().size(), 2u);
     const MessageRequest& question = f.messages.shown()[0];
-    EXPECT_EQ(question.text, QStringLiteral("You are looking at BELMONT\nYou are about to open OTHER\nProceed anyway?"));
+    EXPECT_EQ(question.text, QStringLiteral("You are looking at BELMONT\rYou are about to open OTHER\rProceed anyway?"));
     EXPECT_EQ(question.title, QStringLiteral("Tarvex*  for Horses"));
     EXPECT_EQ(question.buttons, MsgButtons::YesNo);
     EXPECT_EQ(question.defaultButton, MsgAnswer::No);

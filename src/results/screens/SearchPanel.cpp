@@ -99,7 +99,7 @@ bool SearchPanel::chooseResultsFile(PrPV& screen)
             continue;
         if (name.left(4).toUpper() != venue.left(4).toUpper()) {
             const QString question = QStringLiteral("You are looking at ") + venue.trimmed()
-                + QStringLiteral("\nYou are about to open ") + name + QStringLiteral("\nProceed anyway?");
+                + QStringLiteral("\rYou are about to open ") + name + QStringLiteral("\rProceed anyway?");
             if (showMessage(question, QStringLiteral("Tarvex*  for Horses"), MsgButtons::YesNo, MsgIcon::Question,
                             MsgAnswer::No)
                 != MsgAnswer::Yes)
