@@ -4,16 +4,12 @@
 //
 // Usage: tarvex_profile_bench [FILE.TXD] [Google Benchmark options]
 #include "analysis/WinningRange.h"
-#include "fixtures/results/ResultsWriter.h"
-#include "results/ResultRecord.h"
+#include "BenchFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <string>
-#include <vector>
 
 using namespace tarvex;
 
@@ -40,18 +36,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    std::vector<std::pair<std::string, QString>> files;
-    if (argc > 1) {
-        files.emplace_back(argv[1], QString::fromLocal8Bit(argv[1]));
-    } else {
-        for (long long n : {10000LL, 100000LL, 1000000LL}) {
-            std::fprintf(stderr, "writing %lld records...\n", n);
-            const QString path = dir.filePath(QStringLiteral("BENCH%1.TXD").arg(n));
-            fixtures::writePlausibleResultsFile(path, static_cast<int>(n / 6 + 1), 17u);
-            QFile(path).resize(n * ResultRecord::Length);
-            files.emplace_back("N=" + std::to_string(n), path);
-        }
-    }
+    const auto files = bench::resultsFiles(argc, argv, dir);
     for (const auto& [label, path] : files)
         benchmark::RegisterBenchmark(("profile/" + label).c_str(), profile, path)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
