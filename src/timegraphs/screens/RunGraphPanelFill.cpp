@@ -6,6 +6,7 @@
 #include "race/RaceCodes.h"
 #include "rating/RatedList.h"
 #include "timegraphs/RunGraph.h"
+#include "timegraphs/screens/ChartReset.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -43,9 +44,7 @@ QChartView* chartViewIn(QWidget* area)
 
 void fillChart(QChart* chart, const RunGraphBars& bars)
 {
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    clearChart(chart);
     auto* set = new QBarSet(QStringLiteral("Run times"));
     QStringList labels;
     double low = 0;

@@ -14,6 +14,7 @@
 #include "timegraphs/TimeAveragingPrint.h"
 #include "timegraphs/TimeGraphOrder.h"
 #include "timegraphs/screens/TimeGraphsHelp.h"
+#include "timegraphs/screens/ChartReset.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -259,9 +260,7 @@ void ShowGr::allgraph()
 void ShowGr::showChart(const TimeGraphChart& drawn)
 {
     QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
-        c->removeAxis(axis);
+    clearChart(c);
 
     const auto& names = timeGraphSeriesNames();
     auto* bars = new QBarSeries;
