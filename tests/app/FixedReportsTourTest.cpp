@@ -57,7 +57,13 @@ TEST(FixedReportsTour, EachReportButtonShowsItsTableAndPrintsIt)
         // The demo track's results reach every row of every report but a few.
         EXPECT_GE(table.filter(QStringLiteral("%")).size(), strikeRateReport(report).rows / 2) << report;
     }
-    EXPECT_TRUE(tables[4].last().startsWith(QStringLiteral(" The strike rate for the winner being in the top 6 is ")));
+    // One runner to each seed in every race: the winner is in the top 6 at most every time.
+    const QString top6 = tables[4].last();
+    const QString before = QStringLiteral(" The strike rate for the winner being in the top 6 is ");
+    ASSERT_TRUE(top6.startsWith(before)) << top6.toStdString();
+    const int figure = top6.mid(before.size()).section(u' ', 0, 0).toInt();
+    EXPECT_GT(figure, 50);
+    EXPECT_LE(figure, 100);
     EXPECT_EQ(state.results.reportkind, 8);
 
     const QFileInfoList pdfs = QDir(printed.path()).entryInfoList(QDir::Files, QDir::Name);
