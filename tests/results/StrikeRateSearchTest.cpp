@@ -214,14 +214,15 @@ TEST(SearchListing, DrawsAndPrintsItsLines)
     RecorderSurface paper;
     printSearchResults(paper, results, QStringLiteral("BELMONT   "), QDate(2002, 4, 5));
     const QStringList printed = paper.lines();
-    ASSERT_GE(printed.size(), 6);
-    EXPECT_EQ(printed[0], QStringLiteral("Report for: BELMONT   , printed on 05-April-2002"));
-    EXPECT_EQ(printed[1], QString());
-    EXPECT_EQ(printed[2], QStringLiteral("Search results for: _W/P_S1-S3"));
-    EXPECT_EQ(printed[3], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
-    EXPECT_EQ(printed[4], QString());
+    ASSERT_GE(printed.size(), 7);
+    EXPECT_EQ(printed[0], QStringLiteral("Tarvex for Horses Version 2002 Rev 1"));
+    EXPECT_EQ(printed[1], QStringLiteral("Report for: BELMONT   , printed on 05-April-2002"));
+    EXPECT_EQ(printed[2], QString());
+    EXPECT_EQ(printed[3], QStringLiteral("Search results for: _W/P_S1-S3"));
+    EXPECT_EQ(printed[4], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
+    EXPECT_EQ(printed[5], QString());
     // The printout works from the counts as they stand: no race cap, "-" for the empty cells.
-    EXPECT_EQ(printed[5], QStringLiteral("11--250%100%$4.5$1.4"));
+    EXPECT_EQ(printed[6], QStringLiteral("11--250%100%$4.5$1.4"));
     EXPECT_EQ(paper.orientation(), PageOrientation::Landscape);
     EXPECT_DOUBLE_EQ(paper.find(QStringLiteral("1st"))->font.size, 12);
 }
