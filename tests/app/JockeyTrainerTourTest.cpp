@@ -8,7 +8,6 @@
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
 #include "fixtures/TempHome.h"
-#include "fixtures/results/ResultsWriter.h"
 #include "jockeytrainer/JockeyTrainerRecord.h"
 #include "platform/Messages.h"
 #include "platform/ui/PictureBox.h"
@@ -18,7 +17,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -30,12 +28,6 @@ TEST(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
 {
     fixtures::TempHome home;
     fixtures::writeDemoMeeting(home.path());
-    // The demo track: its venue list entry and its results file, when the demo does not hold them yet.
-    const QDir data(home.data());
-    if (!QFile::exists(data.filePath(QStringLiteral("Rev8list.txt"))))
-        fixtures::writeListFile(data.filePath(QStringLiteral("Rev8list.txt")), {QStringLiteral("BELMONT,BELM")});
-    if (!QFile::exists(data.filePath(QStringLiteral("BELM.TXD"))))
-        fixtures::writePlausibleResultsFile(data.filePath(QStringLiteral("BELM.TXD")), 400, 2002u);
     QTemporaryDir printed;
     fixtures::PrintToFolder printer(printed.path());
     ScriptedMessages messages;

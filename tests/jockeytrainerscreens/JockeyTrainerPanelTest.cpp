@@ -10,6 +10,7 @@
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -317,12 +318,25 @@ TEST(JockeyTrainerPanel, ATypedNameAsksFirstAndResetsTheStrikeRatesOnYes)
     EXPECT_FALSE(jockname->isVisible());
     EXPECT_EQ(control<QLabel>(form, "Jockey")->text(), "ONEILJ");
 
-    // Too short a name leaves the label as it was.
+    // Too short a name leaves the label as it was. The trainer's name is opened from the keyboard.
     messages.answer(MsgAnswer::Yes);
-    QTest::mouseClick(control(form, "Trainer"), Qt::LeftButton);
+    control(form, "Trainer")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control(form, "Trainer"), Qt::Key_Return);
+    ASSERT_TRUE(control(form, "Trainername")->isVisible());
     QTest::keyClicks(control(form, "Trainername"), QStringLiteral("abcd"));
     control(form, "Textletter_0")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(control<QLabel>(form, "Trainer")->text(), "T BROWN");
+
+    // A screen reader's press on the jockey's name opens it as a click does.
+    messages.answer(MsgAnswer::No);
+    QAccessibleInterface* name = QAccessible::queryAccessibleInterface(control(form, "Jockey"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(QAccessible::Name), "Jockey's name(s)");
+    EXPECT_EQ(name->text(QAccessible::Value), "ONEILJ");
+    const std::size_t asked = messages.shown().size();
+    name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(messages.shown().size(), asked + 1);
+    EXPECT_TRUE(messages.lastText().startsWith("You are about to type a jockey's name in"));
 }
 
 TEST(JockeyTrainerPanel, TheZeroButtonsAndTheReportButtons)

@@ -2,6 +2,7 @@
 // once, the place pass's source count, and the listing's cells and drawing (rules for Other and Total,
 // the rates' divisors and the number texts), with the printed form.
 #include "fixtures/QStringPrinting.h"
+#include "fixtures/RaceFixture.h"
 #include "fixtures/results/ResultsWriter.h"
 #include "platform/RecorderSurface.h"
 #include "results/SearchListing.h"
@@ -108,6 +109,40 @@ TEST(StrikeRateSearch, ThePlacePassCountsItsSourceAndRangesSetTheirTop)
     EXPECT_EQ(cells[4], QStringLiteral("12"));
     EXPECT_EQ(cells[5], QStringLiteral("100%"));
     EXPECT_EQ(cells[6], QStringLiteral(" -")); // no seconds or thirds
+}
+
+TEST(StrikeRateSearch, ALargeFileScannedInPartsGivesTheSameFiguresInFileOrder)
+{
+    // 15,000 races of ten runners (150,000 records): TAB n rated n, TAB 1 wins; races alternate Good and Heavy.
+    QByteArray race[2];
+    for (int heavy = 0; heavy < 2; ++heavy)
+        for (int tab = 1; tab <= 10; ++tab) {
+            ResultRecord r = fixtures::result(tab, tab);
+            r.Rating = static_cast<std::int16_t>(tab);
+            r.Condition = static_cast<std::int16_t>(heavy ? 4 : 1);
+            race[heavy] += r.encode();
+        }
+    QByteArray bytes;
+    bytes.reserve(150000 * ResultRecord::Length);
+    for (int i = 0; i < 15000; ++i)
+        bytes += race[i % 2];
+    SearchFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("BIG.TXD"));
+    fixtures::writeBytes(path, bytes);
+    f.file.emplace(path);
+    ASSERT_TRUE(f.file->open());
+
+    StrikeRateSearch search(f.results);
+    f.add(search, Criterion::Rating, 11);   // R1-R5
+    f.add(search, Criterion::Condition, 2); // Good
+    f.add(search, Criterion::Place, 1);
+    ASSERT_TRUE(search.run(*f.file));
+    EXPECT_EQ(f.results.racecount, 15000);
+    EXPECT_EQ(f.results.sourcecount, 7500 * 5); // the records that reached the place criterion
+    const auto& kept = search.survivors();
+    ASSERT_EQ(kept.size(), 7500u);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        ASSERT_EQ(kept[i].record, static_cast<int>(i) * 20 + 1) << i;
 }
 
 TEST(StrikeRateSearch, AMissingFileMatchesNothing)

@@ -1,6 +1,7 @@
 #pragma once
 // A label that reports a click: the horse form's jockey and trainer names, which the jockey and trainer
-// statistics open for typing when they are clicked.
+// statistics open for typing when they are clicked. Tab reaches it and Enter or Space clicks it, and
+// assistive technology reads it as a button whose press action clicks it.
 #include <QLabel>
 
 namespace tarvex {
@@ -8,13 +9,18 @@ namespace tarvex {
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
+
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 } // namespace tarvex

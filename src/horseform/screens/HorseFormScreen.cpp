@@ -264,7 +264,11 @@ void HorseFormScreen::buildControls()
     JSrate_->setWordWrap(true);
     JSrate_->setAccessibleName(QStringLiteral("Jockey and trainer strike rates"));
     setTip(JSrate_, QStringLiteral("The win and place strike rate for the selected Jockey (Blue + White), Trainer(Blue + Yellow)  or Both (White +  Black)"));
-    placeTwips(JSrate_, 7680, 600, 1455, 900);
+    // Three lines of strike rates ("Win 16.66% ($15.5)  Place 33.33%") fit its width in a smaller type.
+    QFont rateFont = JSrate_->font();
+    rateFont.setPointSizeF(7);
+    JSrate_->setFont(rateFont);
+    placeTwips(JSrate_, 6720, 600, 2415, 900);
 
     caption(Frame3_, 14, QStringLiteral("Trainer (if known)"), 60, 1245, 1440, 225);
     Trainer_ = new ClickableLabel(Frame3_);
@@ -322,7 +326,7 @@ void HorseFormScreen::buildControls()
     JOTRUse_->setObjectName(QStringLiteral("JOTRUse"));
     JOTRUse_->setAutoDefault(false);
     setTip(JOTRUse_, QStringLiteral("This is the jockey and or trainer for this race."));
-    placeTwips(JOTRUse_, 7800, 1560, 1335, 300);
+    placeTwips(JOTRUse_, 4620, 1200, 2040, 300); // beside the trainer's name, wide enough for its caption
     JOTRUse_->hide();
 
     // Lower area: the last start (left) and the start before (right), one box a row, each row's
