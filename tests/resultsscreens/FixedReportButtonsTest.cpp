@@ -10,6 +10,7 @@
 #include "results/screens/FixedReportButtons.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -77,6 +78,19 @@ TEST(FixedReportButtons, NoResultsFileShowsNothingAndEmptiesTheTally)
     EXPECT_TRUE(f.results.tally.empty());
     EXPECT_EQ(f.results.reportkind, ReportKind::SearchResults);
     EXPECT_TRUE(f.messages.shown().empty());
+}
+
+TEST(FixedReportButtons, AResultsFileThatCannotBeReadIsNamedAndNothingIsShown)
+{
+    ReportsFixture f;
+    QDir(f.dir.path()).mkdir(QStringLiteral("NORTHFIELD.TXD")); // a folder where the file should be
+    f.results.reportkind = ReportKind::SearchResults;
+    EXPECT_FALSE(f.press(2));
+    EXPECT_TRUE(f.shownLines.isEmpty());
+    EXPECT_TRUE(f.results.tally.empty());
+    EXPECT_EQ(f.results.reportkind, ReportKind::SearchResults);
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_TRUE(f.messages.lastText().contains(QStringLiteral("NORTHFIELD.TXD"))) << f.messages.lastText().toStdString();
 }
 
 TEST(FixedReportButtons, AnEmptyOrMissingResultsFileShowsEveryRowWithDashes)
