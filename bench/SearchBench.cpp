@@ -3,7 +3,8 @@
 // For N = 10^4, 10^5 and 10^6 records (or once, for a results file given as the argument) it times a
 // plain sequential read of the whole file and the search with three chained criteria (TAB 1-5,
 // track condition Good, seed S1-S3) with its tally, on a warm file, and prints both times and their
-// ratio (search / read). The search reads the file once and keeps only the records that pass.
+// ratio (search / read). The search maps the file, reads it once (a large file in parts at once) and
+// keeps only the records that pass.
 //
 // Usage: tarvex_search_bench [FILE.TXD] [Google Benchmark options]
 #include "fixtures/results/ResultsWriter.h"

@@ -1,6 +1,7 @@
 #include "jockeytrainer/JockeyTrainerReport.h"
 
 #include "analysis/RaceLine.h"
+#include "platform/PrintedBanner.h"
 #include "jockeytrainer/StrikeRateTexts.h"
 #include "results/StrikeRateTexts.h"
 
@@ -145,7 +146,7 @@ void printJockeyTrainerReport(DrawingSurface& p, int reportKind, const std::vect
                               const QString& heading)
 {
     p.setOrientation(PageOrientation::Landscape);
-    p.print();
+    p.print(printedBanner());
     p.setFontSize(12);
     p.print(heading);
     p.print();

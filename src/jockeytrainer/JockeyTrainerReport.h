@@ -37,7 +37,7 @@ int drawJockeyTrainerReport(DrawingSurface& surface, int reportKind, const std::
 // the race date, " over ", the length with its unit, " on " and today's date ("dd-mmmm-yyyy").
 QString jockeyTrainerPrintHeading(const RaceState& race, const QDate& today);
 
-// printjtreport: one copy of the report as one document: landscape, an empty banner line, the heading
+// printjtreport: one copy of the report as one document: landscape, the banner line, the heading
 // line and an empty line at 12 points, then the report at 12 points; the document is not ended here.
 void printJockeyTrainerReport(DrawingSurface& printer, int reportKind, const std::vector<JockeyTrainerRecord>& records,
                               const QString& heading);

@@ -73,6 +73,23 @@ public:
         return true;
     }
 
+    // Maps the file now; false when it cannot be mapped (or has no whole record).
+    bool ensureMapped() const
+    {
+        if (!data_)
+            map();
+        return map_ != nullptr;
+    }
+    // Calls f(n, ResultFields) for records first to last of a mapped file (ensureMapped() true). It only
+    // reads the map, so several threads may scan parts of the file at once.
+    template <class F>
+    void scanMapped(int first, int last, F&& f) const
+    {
+        const char* p = data_ + static_cast<qint64>(first - 1) * ResultRecord::Length;
+        for (int n = first; n <= last; ++n, p += ResultRecord::Length)
+            f(n, ResultFields(p));
+    }
+
 private:
     void map() const;
     bool readAt(qint64 offset, char* buffer, qint64 length) const;

@@ -1,5 +1,7 @@
 #include "results/SearchListing.h"
 
+#include "platform/PrintedBanner.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -125,6 +127,7 @@ void printSearchResults(DrawingSurface& surface, const ResultsState& results, co
 {
     surface.setOrientation(PageOrientation::Landscape);
     surface.setFontUnderline(false);
+    surface.print(printedBanner());
     surface.setFontSize(12);
     surface.print(QStringLiteral("Report for: ") + venue + QStringLiteral(", printed on ")
                   + QLocale(QLocale::English).toString(today, QStringLiteral("dd-MMMM-yyyy")));

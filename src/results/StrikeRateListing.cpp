@@ -1,6 +1,6 @@
 #include "results/StrikeRateListing.h"
 
-#include "platform/Version.h"
+#include "platform/PrintedBanner.h"
 #include "results/StrikeRateReports.h"
 #include "results/StrikeRateTexts.h"
 
@@ -94,11 +94,6 @@ Currency drawStrikeRateListing(DrawingSurface& picture, int report, const Tally&
     picture.print();
     picture.print(top6StrikeRateLine(top6));
     return top6;
-}
-
-QString printedBanner()
-{
-    return QStringLiteral("Tarvex for Horses Version %1 Rev %2").arg(kVersionMajor).arg(kVersionRevision);
 }
 
 Currency printstrikerates(DrawingSurface& printer, int report, const Tally& tally, const QString& venueText,

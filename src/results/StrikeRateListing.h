@@ -19,9 +19,6 @@ namespace tarvex {
 // strike rate for the winner being in the top 6 (0 for the other reports).
 Currency drawStrikeRateListing(DrawingSurface& picture, int report, const Tally& tally);
 
-// The banner line at the top of the printed reports: the program's name and version.
-QString printedBanner();
-
 // Prints one copy of report `report` (1 to 8) as one document, landscape: the banner, "Report for: " the
 // venue box's text (untrimmed) and the printing date, the underlined title and column headings, the
 // rows (under an empty line for reports 2 to 8), and for report 5 the top-6 line. The print job that

@@ -1,5 +1,9 @@
 #include "results/StrikeRateSearch.h"
 
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
 namespace tarvex {
 
 StrikeRateSearch::StrikeRateSearch(ResultsState& results) : results_(results)
@@ -19,30 +23,74 @@ void StrikeRateSearch::add(const CriterionList& list, int position, const QStrin
     chain_.push_back({&list, entry});
 }
 
+namespace {
+
+// A large file is scanned in parts by several threads; each part keeps its own figures.
+constexpr int kPartRecords = 64 * 1024;
+constexpr unsigned kMostParts = 4;
+
+} // namespace
+
 bool StrikeRateSearch::run(const ResultsFile& file)
 {
     survivors_.clear();
     failed_ = nullptr;
+    readFailed_ = false;
     const std::size_t links = chain_.size();
-    // reached[j]: records that passed the criteria before link j (reached[0] is the whole file).
+    struct Part {
+        std::vector<Survivor> survivors;
+        std::vector<long long> passed; // passed[j]: records of the part that passed links 0 to j
+        int races = 0;
+    };
+    const auto scanInto = [this, links](Part& part) {
+        part.passed.assign(links, 0);
+        return [this, links, &part](int n, const ResultFields& record) {
+            if (record.tabNumber() == 1)
+                ++part.races;
+            std::size_t j = 0;
+            while (j < links && chain_[j].list->passes(chain_[j].entry, record))
+                ++part.passed[j++];
+            if (j == links)
+                part.survivors.push_back({n, record.place(), record.startingPrice()});
+        };
+    };
+
+    const int total = file.isOpen() ? file.wholeRecords() : 0;
+    unsigned parts = std::min(kMostParts, std::max(1u, std::thread::hardware_concurrency()));
+    parts = std::min<unsigned>(parts, static_cast<unsigned>(total / kPartRecords));
+    std::vector<Part> results(std::max(1u, parts));
+    if (parts > 1 && file.ensureMapped()) {
+        std::vector<std::thread> threads;
+        const int step = (total + static_cast<int>(parts) - 1) / static_cast<int>(parts);
+        for (unsigned i = 0; i < parts; ++i) {
+            const int first = static_cast<int>(i) * step + 1;
+            const int last = std::min(total, first + step - 1);
+            const auto scanPart = [&, i, first, last] { file.scanMapped(first, last, scanInto(results[i])); };
+            try {
+                threads.emplace_back(scanPart);
+            } catch (const std::system_error&) {
+                scanPart(); // no thread to be had: this part is read here
+            }
+        }
+        for (std::thread& t : threads)
+            t.join();
+    } else {
+        results.resize(1);
+        readFailed_ = !file.scan(scanInto(results[0]));
+        if (readFailed_)
+            return false;
+    }
+    // The parts in file order.
     std::vector<long long> reached(links + 1, 0);
+    reached[0] = total;
     int races = 0;
-    readFailed_ = !file.scan([&](int n, const ResultFields& record) {
-        if (record.tabNumber() == 1)
-            ++races;
-        std::size_t j = 0;
-        while (j < links && chain_[j].list->passes(chain_[j].entry, record))
-            ++reached[j++];
-        if (j == links)
-            survivors_.push_back({n, record.place(), record.startingPrice()});
-    });
-    if (readFailed_) {
-        survivors_.clear();
-        return false;
+    for (Part& part : results) {
+        races += part.races;
+        for (std::size_t j = 0; j < links; ++j)
+            reached[j + 1] += part.passed[j];
+        survivors_.insert(survivors_.end(), part.survivors.begin(), part.survivors.end());
     }
     results_.racecount = races;
-    // reached[j] counted the records that passed link j; shift to "reached link j".
-    reached.insert(reached.begin(), file.isOpen() ? file.wholeRecords() : 0);
     for (std::size_t j = 0; j < links; ++j) {
         const Link& link = chain_[j];
         const int criterion = link.list->criterion;

@@ -2,8 +2,9 @@
 // The strike-rate search over a track's results file, in memory. The chosen criteria form a chain in
 // the search's order; a record is kept when it passes every one of them (the criteria are joined by
 // AND), and the chain is applied in one read of the file, so the search touches no more of it than a
-// plain read does. Nothing is written anywhere, and memory grows with the survivors (their record
-// numbers, places and prices), not with the file.
+// plain read does (a large file is read in up to four parts at once, each part on a thread of its own,
+// their results joined in file order). Nothing is written anywhere, and memory grows with the survivors
+// (their record numbers, places and prices), not with the file.
 //
 // The search reports what chained passes would: the first criterion that, with those before it, lets
 // nothing through is the one without a match; the criteria after it count as not applied (not chosen,

@@ -1,5 +1,6 @@
 #include "timegraphs/TimeAveragingPrint.h"
 
+#include "platform/PrintedBanner.h"
 #include "race/ScratchMark.h"
 #include "rating/PrintNumber.h"
 #include "timegraphs/DataView.h"
@@ -28,7 +29,7 @@ void printTimeAveragingView(DrawingSurface& s, const TimeAveragingInputs& in)
     s.setFontSize(10);
     s.setFontBold(false);
     s.setFontItalic(false);
-    s.print(QStringLiteral("Tarvex for Horses, the punter's form guide.   Web site ") + kMakerWebSite);
+    s.print(printedBanner());
     s.endLine();
     s.setFontSize(12);
     s.setFontUnderline(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The printed time averaging view: the data view of the race on paper. A banner line, the title with the
+// The printed time averaging view: the data view of the race on paper. The banner line, the title with the
 // race's details, the date of printing and the track condition, the column headings, one line per
 // unscratched row of timesummary in its current order (figures better than the field's average in bold)
 // and the list of the scratched runners.
@@ -14,9 +14,6 @@
 #include <vector>
 
 namespace tarvex {
-
-// The maker's web address printed at the end of the banner line.
-inline const QString kMakerWebSite = QStringLiteral("www.tarvex.example");
 
 struct TimeAveragingInputs {
     const TimeGraphTables& tables;

@@ -87,7 +87,7 @@ TimeGraphChart allgraph(RaceState& race, TimeGraphState& graph)
     }
     // The field's average over the runners drawn from; without any runner there is no line.
     if (k > 0)
-        chart.average = lessBaseline(total / k, baseline);
+        chart.average = total / k - baseline;
     chart.scratchedCaption = QStringLiteral("Scratched: ") + scratched;
     return chart;
 }

@@ -147,10 +147,12 @@ TEST(JockeyTrainerReport, ThePrintedCopyHasItsHeadingAndTheSameRowsAtTwelvePoint
     RecorderSurface paper;
     printJockeyTrainerReport(paper, ReportKind::AllTrainers, records, heading);
     QStringList printed = cells(paper);
+    EXPECT_EQ(printed.at(0), QStringLiteral("0:Tarvex for Horses Version 2002 Rev 1"));
     EXPECT_EQ(printed.at(1), QStringLiteral("0:") + heading);
     EXPECT_EQ(printed.mid(3), cells(screen));
     for (const DrawItem& item : paper.items()) {
-        if (item.kind == DrawItem::Kind::Text) {
+        // Everything under the banner line is printed at 12 points.
+        if (item.kind == DrawItem::Kind::Text && item.lineIndex > 0) {
             EXPECT_EQ(item.font.size, 12);
         }
     }

@@ -128,7 +128,8 @@ TEST_F(RaceScreenTest, ShowsTheRunnersInTheirStatusColours)
     const QPushButton* exit = find<QPushButton>(QStringLiteral("racecom_1"));
     EXPECT_EQ(exit->geometry(), QRect(twipsToPixels(6840), twipsToPixels(5220), twipsToPixels(1095), twipsToPixels(375)));
     EXPECT_EQ(tarvex::testing::accessibleText(const_cast<QPushButton*>(exit)), QStringLiteral("Exit "));
-    EXPECT_EQ(find<QWidget>(QStringLiteral("Frame2"))->geometry().topLeft(), QPoint(twipsToPixels(2520), twipsToPixels(1200)));
+    EXPECT_EQ(find<QWidget>(QStringLiteral("Frame2"))->geometry(),
+              QRect(twipsToPixels(2520), twipsToPixels(1200), twipsToPixels(4095), twipsToPixels(4215)));
     EXPECT_FALSE(find<QWidget>(QStringLiteral("Frame2"))->isVisible());
     EXPECT_TRUE(messages.shown().empty());
 }

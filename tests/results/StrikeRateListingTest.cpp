@@ -1,5 +1,6 @@
 // The fixed strike-rate reports drawn on the report view's picture and printed, through the recorder.
 #include "fixtures/DrawnLines.h"
+#include "platform/PrintedBanner.h"
 #include "platform/RecorderSurface.h"
 #include "results/StrikeRateListing.h"
 #include "results/StrikeRateReports.h"

@@ -2,6 +2,7 @@
 // once, the place pass's source count, and the listing's cells and drawing (rules for Other and Total,
 // the rates' divisors and the number texts), with the printed form.
 #include "fixtures/QStringPrinting.h"
+#include "fixtures/RaceFixture.h"
 #include "fixtures/results/ResultsWriter.h"
 #include "platform/RecorderSurface.h"
 #include "results/SearchListing.h"
@@ -110,6 +111,40 @@ TEST(StrikeRateSearch, ThePlacePassCountsItsSourceAndRangesSetTheirTop)
     EXPECT_EQ(cells[6], QStringLiteral(" -")); // no seconds or thirds
 }
 
+TEST(StrikeRateSearch, ALargeFileScannedInPartsGivesTheSameFiguresInFileOrder)
+{
+    // 15,000 races of ten runners (150,000 records): TAB n rated n, TAB 1 wins; races alternate Good and Heavy.
+    QByteArray race[2];
+    for (int heavy = 0; heavy < 2; ++heavy)
+        for (int tab = 1; tab <= 10; ++tab) {
+            ResultRecord r = fixtures::result(tab, tab);
+            r.Rating = static_cast<std::int16_t>(tab);
+            r.Condition = static_cast<std::int16_t>(heavy ? 4 : 1);
+            race[heavy] += r.encode();
+        }
+    QByteArray bytes;
+    bytes.reserve(150000 * ResultRecord::Length);
+    for (int i = 0; i < 15000; ++i)
+        bytes += race[i % 2];
+    SearchFixture f;
+    const QString path = f.dir.filePath(QStringLiteral("BIG.TXD"));
+    fixtures::writeBytes(path, bytes);
+    f.file.emplace(path);
+    ASSERT_TRUE(f.file->open());
+
+    StrikeRateSearch search(f.results);
+    f.add(search, Criterion::Rating, 11);   // R1-R5
+    f.add(search, Criterion::Condition, 2); // Good
+    f.add(search, Criterion::Place, 1);
+    ASSERT_TRUE(search.run(*f.file));
+    EXPECT_EQ(f.results.racecount, 15000);
+    EXPECT_EQ(f.results.sourcecount, 7500 * 5); // the records that reached the place criterion
+    const auto& kept = search.survivors();
+    ASSERT_EQ(kept.size(), 7500u);
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        ASSERT_EQ(kept[i].record, static_cast<int>(i) * 20 + 1) << i;
+}
+
 TEST(StrikeRateSearch, AMissingFileMatchesNothing)
 {
     ResultsState results;
@@ -214,14 +249,15 @@ TEST(SearchListing, DrawsAndPrintsItsLines)
     RecorderSurface paper;
     printSearchResults(paper, results, QStringLiteral("BELMONT   "), QDate(2002, 4, 5));
     const QStringList printed = paper.lines();
-    ASSERT_GE(printed.size(), 6);
-    EXPECT_EQ(printed[0], QStringLiteral("Report for: BELMONT   , printed on 05-April-2002"));
-    EXPECT_EQ(printed[1], QString());
-    EXPECT_EQ(printed[2], QStringLiteral("Search results for: _W/P_S1-S3"));
-    EXPECT_EQ(printed[3], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
-    EXPECT_EQ(printed[4], QString());
+    ASSERT_GE(printed.size(), 7);
+    EXPECT_EQ(printed[0], QStringLiteral("Tarvex for Horses Version 2002 Rev 1"));
+    EXPECT_EQ(printed[1], QStringLiteral("Report for: BELMONT   , printed on 05-April-2002"));
+    EXPECT_EQ(printed[2], QString());
+    EXPECT_EQ(printed[3], QStringLiteral("Search results for: _W/P_S1-S3"));
+    EXPECT_EQ(printed[4], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
+    EXPECT_EQ(printed[5], QString());
     // The printout works from the counts as they stand: no race cap, "-" for the empty cells.
-    EXPECT_EQ(printed[5], QStringLiteral("11--250%100%$4.5$1.4"));
+    EXPECT_EQ(printed[6], QStringLiteral("11--250%100%$4.5$1.4"));
     EXPECT_EQ(paper.orientation(), PageOrientation::Landscape);
     EXPECT_DOUBLE_EQ(paper.find(QStringLiteral("1st"))->font.size, 12);
 }

@@ -66,7 +66,8 @@ TEST(TimeAveragingPrint, LinesColumnsAndBoldMarks)
     printTimeAveragingView(job, race.inputs());
     const QStringList lines = job.lines();
     ASSERT_EQ(lines.size(), 12);
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("Web site ") + kMakerWebSite));
+    EXPECT_EQ(lines[0], "Tarvex for Horses Version 2002 Rev 1");
+    EXPECT_EQ(job.find(lines[0])->font.size, 10);
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "Time averaging view, NORTHFIELD Race 3 on 5-April-2002 over 1200 metres. Start Time:-2.15");
     EXPECT_EQ(lines[4], "Printed on 03-April-2002:Track is Good");

@@ -157,6 +157,13 @@ TEST(DataView, AveragesColoursAndScratchedList)
     EXPECT_EQ(colourOf(" 1000"), white);
     EXPECT_TRUE(s.find(QStringLiteral(" 54.5"))) << "the weight this race comes from the field";
     EXPECT_TRUE(s.find(QStringLiteral("St")) && s.find(QStringLiteral("St"))->column == 37);
+    // Runner 1's line: each item at its column; the lengths follow the place directly (column 0).
+    QStringList placed;
+    for (const DrawItem* item : s.log().textItems())
+        if (item->lineIndex == 1)
+            placed << QString::number(item->column) + u':' + item->text;
+    EXPECT_EQ(placed, QStringList({"0: 1", "6: 16.5", "14: 1.5_", "0:2.25", "25: 1200", "31: 55.5", "37: 2", "41: 54.5",
+                                   "47: 4", "51: 500", "60: HORSE 1"}));
     for (const DrawItem* item : s.log().textItems())
         EXPECT_TRUE(item->font.bold);
 
@@ -245,6 +252,12 @@ TEST(TimeGraphChart, TenOrFewerAndNoRunnerLeft)
     EXPECT_EQ(c.scratchedCaption, "Scratched: 1.2.");
     race.horsecount = 11;
     EXPECT_TRUE(runButtonEnablesSwitch(race));
+
+    // The average line is the field's total over the runners drawn, less the baseline, not rounded first.
+    race.timegraph = rowsTable({{"1", {0, 0, 0, 0, 17}, 17}, {"2", {0, 0, 0, 0, 17}, 16}, {"3", {0, 0, 0, 0, 17}, 17}});
+    const TimeGraphChart three = allgraph(race, graph);
+    ASSERT_TRUE(three.average);
+    EXPECT_DOUBLE_EQ(*three.average, 50.0 / 3 - 16.18);
 }
 
 TEST(RunGraph, TitleBarsTextAndPlace)

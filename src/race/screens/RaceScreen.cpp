@@ -246,7 +246,8 @@ void RaceScreen::buildControls()
     runGraph_ = new QGroupBox(this);
     runGraph_->setObjectName(QStringLiteral("Frame2"));
     runGraph_->setAccessibleName(QStringLiteral("Run graph"));
-    placeTwips(runGraph_, 2520, 1200, 4015, 4215);
+    // The design's size; a runner's run graph narrows it to 4015 twips where it places it.
+    placeTwips(runGraph_, 2520, 1200, 4095, 4215);
     {
         QPalette p = runGraph_->palette();
         p.setColor(QPalette::Window, QColor(0, 0, 64));
