@@ -7,7 +7,7 @@
 // keeps only the records that pass.
 //
 // Usage: tarvex_search_bench [FILE.TXD] [Google Benchmark options]
-#include "fixtures/results/ResultsWriter.h"
+#include "BenchFiles.h"
 #include "results/ResultsFile.h"
 #include "results/StrikeRateSearch.h"
 
@@ -23,17 +23,6 @@
 using namespace tarvex;
 
 namespace {
-
-// A file of exactly n plausible records.
-QString makeFile(const QTemporaryDir& dir, long long n)
-{
-    const QString path = dir.filePath(QStringLiteral("BENCH%1.TXD").arg(n));
-    const int races = static_cast<int>(n / 6 + 1); // at least 6 runners a race
-    fixtures::writePlausibleResultsFile(path, races, 17u);
-    QFile f(path);
-    f.resize(n * ResultRecord::Length);
-    return path;
-}
 
 void plainRead(benchmark::State& state, const QString& path)
 {
@@ -107,15 +96,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir dir;
-    std::vector<std::pair<std::string, QString>> files;
-    if (argc > 1) {
-        files.emplace_back(argv[1], QString::fromLocal8Bit(argv[1]));
-    } else {
-        for (long long n : {10000LL, 100000LL, 1000000LL}) {
-            std::fprintf(stderr, "writing %lld records...\n", n);
-            files.emplace_back("N=" + std::to_string(n), makeFile(dir, n));
-        }
-    }
+    const auto files = bench::resultsFiles(argc, argv, dir);
     for (const auto& [label, path] : files) {
         benchmark::RegisterBenchmark(("read/" + label).c_str(), plainRead, path)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("search/" + label).c_str(), search, path)->Unit(benchmark::kMillisecond);

@@ -35,26 +35,6 @@ QString numberItem(Currency value)
 
 } // namespace
 
-QString sortOptionCaption(int index)
-{
-    static const std::array<const char*, kSortOptionCount> captions{
-        "Show sorted by place strike rate, runs and $ per run", "Show sorted by &last 2 (adjusted) placings",
-        "Show above sorted by overall &rating", "Show above sorted by $ average earnt per place",
-        "Show above sorted by TAB Number"};
-    return QString::fromLatin1(captions.at(static_cast<std::size_t>(index)));
-}
-
-QString sortOptionTooltip(int index)
-{
-    static const std::array<const char*, kSortOptionCount> tips{
-        "Shows all of the entered Horses sorted by Place strike rate as a %.",
-        "Shows all of the entered Horses sorted by their last 2 (adjusted) finishes.",
-        "Shows all of the entered Horses sorted by Overall rating.",
-        "Shows all of the entered Horses sorted by income earnt per place achieved.",
-        "Shows all of the entered Horses sorted by TAB number."};
-    return QString::fromLatin1(tips.at(static_cast<std::size_t>(index)));
-}
-
 void sortForOption(std::vector<RunnerRecord>& ratings, int index)
 {
     shellSortByKeys(ratings, optionKeys(index));

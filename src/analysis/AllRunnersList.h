@@ -17,8 +17,6 @@ namespace tarvex {
 // The five sort options, index 0 to 4: by place strike rate; by last two finishes; by rating; by dollar
 // average; by TAB number.
 constexpr int kSortOptionCount = 5;
-QString sortOptionCaption(int index);
-QString sortOptionTooltip(int index);
 void sortForOption(std::vector<RunnerRecord>& ratings, int index);
 inline void sortByTab(std::vector<RunnerRecord>& ratings) { sortForOption(ratings, 4); }
 

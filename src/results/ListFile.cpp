@@ -24,9 +24,14 @@ ListFileLines readListFile(const QString& path, int maxLines)
         return out;
     }
     while (out.lines.size() < maxLines && !file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
+        QByteArray line = file.readLine(kMostLineBytes + 1);
+        if (line.endsWith('\n')) {
             line.chop(1);
+        } else {
+            // An overlong line keeps its beginning; the rest of it is passed over.
+            while (!file.atEnd() && !file.readLine(kMostLineBytes + 1).endsWith('\n')) {
+            }
+        }
         if (line.endsWith('\r'))
             line.chop(1);
         out.lines.append(fromCp1252(line));

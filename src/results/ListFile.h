@@ -5,8 +5,12 @@
 // created empty, and only where its caller says.
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace tarvex {
+
+// The most characters of a line that are kept; a longer line is cut there.
+constexpr qint64 kMostLineBytes = 4096;
 
 struct ListFileLines {
     QStringList lines;  // the lines read, without their line ends

@@ -83,8 +83,6 @@ TEST(AllRunnersList, EachSortOption)
     sortForOption(rows, 3);
     sortByTab(rows);
     EXPECT_EQ(tabs(rows), (std::vector<int>{1, 2, 4, 7})) << "option 4 after another gives the first order";
-    EXPECT_EQ(sortOptionCaption(0), QStringLiteral("Show sorted by place strike rate, runs and $ per run"));
-    EXPECT_EQ(sortOptionTooltip(4), QStringLiteral("Shows all of the entered Horses sorted by TAB number."));
 }
 
 TEST(AllRunnersList, TableColumnsCutsAndColours)

@@ -187,6 +187,17 @@ TEST(ReportView, TheSearchResultsFileButtonsSaveViewAndClear)
     clickButton(&view, "Command5");
     EXPECT_EQ(QFileInfo(file).size(), 0);
     EXPECT_TRUE(f.messages.shown().empty());
+
+    // A folder is not opened; the opener failing is said.
+    f.dialogs.chooseFile(home.data());
+    clickButton(&view, "Command4");
+    setTextFileOpener([](const QString&) { return false; });
+    f.dialogs.chooseFile(file);
+    clickButton(&view, "Command4");
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(f.messages.shown().size(), 2u);
+    EXPECT_TRUE(f.messages.shown()[0].text.contains(QStringLiteral("It is not a file.")));
+    EXPECT_TRUE(f.messages.shown()[1].text.contains(QStringLiteral("TVXSearch.txt")));
     setTextFileOpener(previous);
 }
 

@@ -3,6 +3,7 @@
 // report, the list of all runners re-sorted and printed; then the same roads on a track that has no
 // results file, where the fixed averages serve.
 #include "analysis/screens/Report.h"
+#include "DemoTour.h"
 #include "app/WindowController.h"
 #include "fixtures/DemoMeeting.h"
 #include "fixtures/PrintToFolder.h"
@@ -38,18 +39,11 @@ Seen tour(const fixtures::TempHome& home)
 {
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
-    dialogs.chooseFile(home.path() + QStringLiteral("/BELMONT 04_05_02 R_1.TVX"));
     ProgramState state;
     WindowController controller(state);
-    controller.setEndAction([] {});
     Seen seen;
-    ModalHookScope hook([&](QDialog& d) {
-        if (d.objectName() == QStringLiteral("frmAbout")) {
-            clickButton(&d, "cmdOK");
-        } else if (d.objectName() == QStringLiteral("frmSplash")) {
-            d.show();
-            clickButton(&d, "Command1_1");
-        } else if (d.objectName() == QStringLiteral("PrPV")) {
+    const bool rated = rateDemoRace(home, controller, dialogs, [&](QDialog& d) {
+        if (d.objectName() == QStringLiteral("PrPV")) {
             showActive(&d);
             QCoreApplication::processEvents();
             control<QRadioButton>(&d, "Showoption_4")->click();
@@ -71,11 +65,7 @@ Seen tour(const fixtures::TempHome& home)
             clickButton(&d, "Command2"); // Back
         }
     });
-    controller.startUp();
-    QPointer<QDialog> race = controller.raceScreen();
-    EXPECT_TRUE(race);
-    if (race)
-        clickButton(race, "Comother_0"); // rate the field and show the analysis screen
+    EXPECT_TRUE(rated);
     controller.endProgram();
     return seen;
 }

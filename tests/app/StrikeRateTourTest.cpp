@@ -2,6 +2,7 @@
 // choose criteria on the analysis screen, Show strike rate, read the listing on the report view, print
 // it, save it to the search results file and view that file; then a search without a match.
 #include "analysis/screens/Report.h"
+#include "DemoTour.h"
 #include "app/WindowController.h"
 #include "fixtures/DemoMeeting.h"
 #include "fixtures/PrintToFolder.h"
@@ -33,22 +34,15 @@ TEST(StrikeRateTour, TheDemoTrackIsSearchedListedPrintedAndSaved)
     fixtures::PrintToFolder printer(printed.path());
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
-    dialogs.chooseFile(home.path() + QStringLiteral("/BELMONT 04_05_02 R_1.TVX"));
     std::vector<QString> viewed;
     const TextFileOpener previousOpener = setTextFileOpener([&](const QString& p) { viewed.push_back(p); return true; });
 
     ProgramState state;
     WindowController controller(state);
-    controller.setEndAction([] {});
     QStringList listing;
     int reportsShown = 0;
-    ModalHookScope hook([&](QDialog& d) {
-        if (d.objectName() == QStringLiteral("frmAbout")) {
-            clickButton(&d, "cmdOK");
-        } else if (d.objectName() == QStringLiteral("frmSplash")) {
-            d.show();
-            clickButton(&d, "Command1_1"); // open a saved race
-        } else if (d.objectName() == QStringLiteral("PrPV")) {
+    const bool rated = rateDemoRace(home, controller, dialogs, [&](QDialog& d) {
+        if (d.objectName() == QStringLiteral("PrPV")) {
             showActive(&d);
             QCoreApplication::processEvents();
             EXPECT_TRUE(control<QWidget>(&d, "NoData")->isHidden());
@@ -76,11 +70,8 @@ TEST(StrikeRateTour, TheDemoTrackIsSearchedListedPrintedAndSaved)
             clickButton(&d, "Command2"); // Back
         }
     });
-    controller.startUp();
-    QPointer<QDialog> race = controller.raceScreen();
-    ASSERT_TRUE(race);
-    clickButton(race, "Comother_0"); // rate the field and show the analysis screen
     setTextFileOpener(previousOpener);
+    ASSERT_TRUE(rated);
 
     ASSERT_EQ(reportsShown, 1);
     ASSERT_GE(listing.size(), 6);

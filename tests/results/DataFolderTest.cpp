@@ -5,6 +5,7 @@
 #include "fixtures/results/ResultsWriter.h"
 #include "platform/Messages.h"
 #include "results/DataFolder.h"
+#include "results/ListFile.h"
 #include "results/RaceTypeList.h"
 
 #include <QDir>
@@ -120,6 +121,17 @@ TEST(RaceTypeList, ReadsNamesAndCodesInStep)
     const RaceTypes capped = raceTypesOf(many);
     EXPECT_EQ(capped.names.size(), 9999);
     EXPECT_EQ(capped.names.last(), QStringLiteral("T10000"));
+}
+
+TEST(ListFile, AnOverlongLineIsCutAndTheNextLineStillRead)
+{
+    fixtures::TempHome home;
+    const QString path = home.data() + QStringLiteral("BIGRT.csv");
+    fixtures::writeListFile(path, {QStringLiteral("heading"), QString(10000, u'x') + QStringLiteral(",1"), QStringLiteral("Maiden,2")});
+    const ListFileLines file = readListFile(path, 100);
+    ASSERT_EQ(file.lines.size(), 3);
+    EXPECT_EQ(file.lines[1], QString(4096, u'x'));
+    EXPECT_EQ(file.lines[2], QStringLiteral("Maiden,2"));
 }
 
 TEST(RaceTypeList, IsMadeEmptyOnlyForAKnownTrack)

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -256,8 +257,11 @@ void Report::Command4_Click()
     const std::optional<QString> chosen = chooseExistingFile(request);
     if (!chosen || chosen->isEmpty())
         return;
-    if (!openTextFile(*chosen))
-        reportFileFailure(*chosen, QStringLiteral("open"), QStringLiteral("it is not a file that can be shown"));
+    // Only a regular file is opened, by the desktop's viewer.
+    if (!QFileInfo(*chosen).isFile())
+        reportFileFailure(*chosen, QStringLiteral("open"), QStringLiteral("It is not a file."));
+    else if (!openTextFile(*chosen))
+        reportFileFailure(*chosen, QStringLiteral("open"), QStringLiteral("The desktop could not start a program to show it."));
 }
 
 void Report::Command5_Click()
