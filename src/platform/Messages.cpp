@@ -38,6 +38,12 @@ MsgAnswer showMessage(const QString& text, const QString& title, MsgButtons butt
     return presenter()(MessageRequest{text, title, buttons, icon, defaultButton});
 }
 
+MsgAnswer showMessageWithHelp(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                              const QString& helpFile, int helpContext, std::optional<MsgAnswer> defaultButton)
+{
+    return presenter()(MessageRequest{text, title, buttons, icon, defaultButton, helpFile, helpContext});
+}
+
 QString fileFailureText(const QString& path, const QString& action, const QString& reason)
 {
     QString text = QStringLiteral("Could not %1 the file\n%2").arg(action, path);

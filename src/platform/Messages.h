@@ -26,6 +26,10 @@ struct MessageRequest {
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     std::optional<MsgAnswer> defaultButton; // the button Enter presses; the box's own choice when unset
+    // A Help button as well, when a context is given: it shows the help file at the context and leaves
+    // the box up.
+    QString helpFile = QString();
+    int helpContext = 0;
 };
 
 using MessagePresenter = std::function<MsgAnswer(const MessageRequest&)>;
@@ -36,6 +40,11 @@ MessagePresenter setMessagePresenter(MessagePresenter presenter);
 MsgAnswer showMessage(const QString& text, const QString& title = kDefaultMessageTitle,
                       MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                       std::optional<MsgAnswer> defaultButton = std::nullopt);
+
+// A box with a Help button beside its buttons (see MessageRequest).
+MsgAnswer showMessageWithHelp(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon,
+                              const QString& helpFile, int helpContext,
+                              std::optional<MsgAnswer> defaultButton = std::nullopt);
 
 // The message for a file that could not be created, opened, read or written.
 QString fileFailureText(const QString& path, const QString& action, const QString& reason);

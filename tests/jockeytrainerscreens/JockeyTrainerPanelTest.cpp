@@ -295,6 +295,8 @@ TEST(JockeyTrainerPanel, ATypedNameAsksFirstAndResetsTheStrikeRatesOnYes)
     EXPECT_EQ(q.buttons, MsgButtons::YesNo);
     EXPECT_EQ(q.icon, MsgIcon::Critical);
     EXPECT_EQ(q.defaultButton, MsgAnswer::No);
+    EXPECT_EQ(q.helpFile, r.race.appfolder + "DEMO.HLP");
+    EXPECT_EQ(q.helpContext, 1000);
     EXPECT_FALSE(jockname->isVisible());
     EXPECT_EQ(r.jt.thisjt.Choice, JTKind::JockeyOnly);
     EXPECT_EQ(rating->currentIndex(), ratingBefore);

@@ -26,6 +26,7 @@ struct RaceWithChoices {
 
     RaceWithChoices()
     {
+        race.appfolder = dir.path() + u'/';
         race.chooseRaceFile(dir.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX")));
         race.horsecount = 4;
         race.racedatelong = QStringLiteral("5-April-2002");
@@ -105,6 +106,8 @@ TEST(JockeyTrainerReports, TheHorseFormSaysSoWhenNothingOfTheKindWasSaved)
         EXPECT_EQ(messages.lastText(), QString::fromLatin1(c.first) + "\rSuggest you select all of them, then do a report.");
         EXPECT_EQ(messages.shown()[0].title, kProductTitle);
         EXPECT_EQ(messages.shown()[0].icon, MsgIcon::Information);
+        EXPECT_EQ(messages.shown()[0].helpFile, r.race.appfolder + "Tarvex V2002.hlp");
+        EXPECT_EQ(messages.shown()[0].helpContext, 300);
     }
 }
 

@@ -1,5 +1,6 @@
 // The windowed presenters: which window a message box or a dialog belongs to.
 #include "platform/ui/WidgetPresenters.h"
+#include "platform/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,4 +77,31 @@ TEST(WidgetPresenters, ALongerTextStillShowsWhole)
                                   std::nullopt});
     EXPECT_GE(labelWidth, textWidth);
     EXPECT_GE(labelHeight, lineHeight);
+}
+
+TEST(WidgetPresenters, HelpShowsTheHelpAndLeavesTheBoxUp)
+{
+    ScriptedDialogs dialogs;
+    int shown = 0;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ++shown;
+        if (shown == 1) {
+            ASSERT_NE(box->button(QMessageBox::Help), nullptr);
+            QTimer::singleShot(0, answer);
+            box->button(QMessageBox::Help)->click();
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
+    };
+    QTimer::singleShot(0, answer);
+    MessageRequest request{QStringLiteral("Nothing saved yet"), kProductTitle, MsgButtons::Ok, MsgIcon::Information,
+                           std::nullopt};
+    request.helpFile = QStringLiteral("/app/help.hlp");
+    request.helpContext = 300;
+    EXPECT_EQ(showMessageBox(request), MsgAnswer::Ok);
+    EXPECT_EQ(shown, 2);
+    ASSERT_EQ(dialogs.helpRequests().size(), 1u);
+    EXPECT_EQ(dialogs.helpRequests()[0], std::make_pair(QStringLiteral("/app/help.hlp"), 300));
 }

@@ -23,6 +23,9 @@ namespace tarvex {
 namespace {
 
 const QString kShowRate = QStringLiteral("&Show SRate and %");
+// The help of the question before a name is typed.
+const QString kTypedNameHelpFile = QStringLiteral("DEMO.HLP");
+constexpr int kTypedNameHelp = 1000;
 
 // The label shows its lines, which end in a carriage return, as lines.
 QString shownLines(const QString& text)
@@ -309,8 +312,9 @@ void JockeyTrainerPanel::nameGotFocus(Side side)
         return; // the focus coming back from the question does not ask again
     askOnFocus_[i] = false;
     QLineEdit* box = side == Side::Jockey ? c_.Jockname : c_.Trainername;
-    const MsgAnswer answer = showMessage(typedNameQuestion(side == Side::Jockey), kProductTitle, MsgButtons::YesNo,
-                                         MsgIcon::Critical, MsgAnswer::No);
+    const MsgAnswer answer = showMessageWithHelp(typedNameQuestion(side == Side::Jockey), kProductTitle,
+                                                 MsgButtons::YesNo, MsgIcon::Critical, race_.appfolder + kTypedNameHelpFile,
+                                                 kTypedNameHelp, MsgAnswer::No);
     if (answer != MsgAnswer::Yes) {
         typing_[i] = false;
         box->clear();

@@ -3,12 +3,15 @@
 #include "analysis/screens/Report.h"
 #include "jockeytrainer/JockeyTrainerFile.h"
 #include "jockeytrainer/JockeyTrainerReport.h"
+#include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/ui/PictureBox.h"
 #include "results/ReportKind.h"
 
 namespace tarvex {
 namespace {
+
+constexpr int kNothingSavedHelp = 300;
 
 QString nothingSavedText(int reportKind)
 {
@@ -36,7 +39,8 @@ bool showJockeyTrainerReport(RaceState& race, ResultsState& results, int reportK
     s.clear();
     const int rows = drawJockeyTrainerReport(s, reportKind, *records, 8, 6);
     if (rows == 0 && from == ReportFrom::HorseForm) {
-        showMessage(nothingSavedText(reportKind), kProductTitle, MsgButtons::Ok, MsgIcon::Information);
+        showMessageWithHelp(nothingSavedText(reportKind), kProductTitle, MsgButtons::Ok, MsgIcon::Information,
+                            helpFileIn(race.appfolder), kNothingSavedHelp);
         return false;
     }
     view.showModal();

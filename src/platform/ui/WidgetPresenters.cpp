@@ -65,6 +65,8 @@ MsgAnswer showMessageBox(const MessageRequest& r)
     case MsgButtons::RetryCancel: buttons = QMessageBox::Retry | QMessageBox::Cancel; escape = QMessageBox::Cancel; break;
     case MsgButtons::AbortRetryIgnore: buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; escape = QMessageBox::Ignore; break;
     }
+    if (r.helpContext > 0)
+        buttons |= QMessageBox::Help;
     box.setStandardButtons(buttons);
     box.setEscapeButton(escape);
     if (r.defaultButton) {
@@ -78,7 +80,13 @@ MsgAnswer showMessageBox(const MessageRequest& r)
         case MsgAnswer::Ignore: box.setDefaultButton(QMessageBox::Ignore); break;
         }
     }
-    switch (box.exec()) {
+    int answer = box.exec();
+    // Help shows the help file and leaves the box up, for the user's answer.
+    while (answer == QMessageBox::Help) {
+        showHelp(r.helpFile, r.helpContext);
+        answer = box.exec();
+    }
+    switch (answer) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
