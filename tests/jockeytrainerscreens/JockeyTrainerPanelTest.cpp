@@ -9,6 +9,7 @@
 
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
+#include "fixtures/StoredRides.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -26,17 +27,6 @@ using namespace tarvex;
 using namespace tarvex::testing;
 
 namespace {
-
-struct StoredResult {
-    std::int16_t jockey, trainer, place;
-    double dividend;
-};
-
-// Jockey 12 (J SMITH) rides for trainers 5 (T BROWN) and 9 (T GREEN); jockey 7 (B JONES) for 5 and 9.
-const std::vector<StoredResult> kResults = {
-    {12, 5, 1, 4.20}, {12, 5, 2, 3.00}, {12, 9, 1, 5.10}, {12, 9, 4, 9.00}, {12, 5, 0, 2.00},
-    {7, 5, 1, 6.60},  {7, 5, 3, 1.00},  {7, 9, 2, 2.00},  {12, 5, 1, 6.60},
-};
 
 // A race prepared elsewhere in metres, its track's list files in a data folder, and the runner of slot 2
 // about to be edited.
@@ -75,10 +65,8 @@ struct PreparedRace {
         services.count = [this](JockeyTrainerRecord& record, const CountPass& pass) {
             if (!resultsKnown)
                 return CountOutcome::NoResultsFile;
-            startPass(record, pass);
-            for (const StoredResult& r : kResults)
-                countResult(record, pass, r.jockey, r.trainer, r.place, Currency::fromDouble(r.dividend));
-            finishPass(record, pass);
+            // Jockey 12 (J SMITH) rides for trainers 5 (T BROWN) and 9 (T GREEN); 7 (B JONES) for 5 and 9.
+            fixtures::countStoredRides(record, pass);
             return CountOutcome::Counted;
         };
         services.showReport = [this](int kind, QWidget*) { reports.push_back(kind); };

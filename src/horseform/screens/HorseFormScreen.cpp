@@ -834,12 +834,8 @@ bool HorseFormScreen::eventFilter(QObject* watched, QEvent* event)
 void HorseFormScreen::keyPressEvent(QKeyEvent* event)
 {
     // The form has no cancel button: Escape does not close it (only Back, Save and the close box do).
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     // Enter presses the button that has the focus (the boxes take Enter for their reminder first).
-    if (pressFocusedButton(this, event))
+    if (noCancelScreenKey(this, event))
         return;
     QDialog::keyPressEvent(event);
 }
