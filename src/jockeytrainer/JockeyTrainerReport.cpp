@@ -76,7 +76,8 @@ KindTexts kindTexts(int reportKind)
     }
 }
 
-QString figure(Currency value) { return value.raw() == 0 ? QStringLiteral("-") : countText(value); }
+// A figure in plain digits (a fraction, which only a file made elsewhere can hold, keeps its decimals).
+QString figure(Currency value) { return value.raw() == 0 ? QStringLiteral("-") : decimalText(value.toDouble()); }
 
 QString text(const QString& stored)
 {

@@ -131,6 +131,9 @@ TEST(JockeyTrainerPanel, OtherRacesGetNoListsAndNoTrackMeansNoListFiles)
         EXPECT_EQ(control<QComboBox>(form, "Jolist")->count(), 0);
         EXPECT_FALSE(control<QPushButton>(form, "JOClick")->isEnabled());
         EXPECT_FALSE(QFile::exists(r.jtFile()));
+        // The strike-rate label keeps its design: white, with a border.
+        EXPECT_TRUE(control<QLabel>(form, "JSrate")->autoFillBackground());
+        EXPECT_EQ(control<QLabel>(form, "JSrate")->palette().color(QPalette::Window), paletteColor(15));
     }
     PreparedRace r;
     r.trackBase.clear();
@@ -202,6 +205,14 @@ TEST(JockeyTrainerPanel, NoResultsFileCountsNothingAndSaysSo)
     EXPECT_TRUE(messages.lastText().startsWith("No results file is known"));
     EXPECT_EQ(r.jt.thisjt.Choice, JTKind::Nothing);
     EXPECT_EQ(rate(form), "No stats available:");
+    // The picked jockey can still be made the runner's choice, with no figures.
+    ASSERT_TRUE(control<QPushButton>(form, "JOTRUse")->isVisible());
+    clickButton(&form, "JOTRUse");
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(control<QLabel>(form, "Jockey")->text(), "J SMITH");
+    EXPECT_EQ(r.jt.thisjt.Choice, JTKind::JockeyOnly);
+    EXPECT_EQ(r.jt.thisjt.JockeyCode, 12);
+    EXPECT_EQ(rate(form), "Jockey stats w/out Trainer\nRides:0 Wins:0 Places:0\nWin 0% Place 0%");
 }
 
 TEST(JockeyTrainerPanel, UseAppliesThePicksAndSaveWritesThemAtTheTabNumber)
