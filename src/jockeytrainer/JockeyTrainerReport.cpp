@@ -2,6 +2,7 @@
 
 #include "analysis/RaceLine.h"
 #include "platform/PrintedBanner.h"
+#include "platform/TextNumber.h"
 #include "jockeytrainer/StrikeRateTexts.h"
 #include "results/StrikeRateTexts.h"
 
