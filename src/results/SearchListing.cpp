@@ -127,6 +127,7 @@ void drawSearchListing(DrawingSurface& surface, ResultsState& results)
 void printSearchResults(DrawingSurface& surface, const ResultsState& results, const QString& venue, const QDate& today)
 {
     surface.setOrientation(PageOrientation::Landscape);
+    surface.setColumnUnit(DrawingSurface::ColumnUnit::Digit);
     surface.setFontUnderline(false);
     surface.print(printedBanner());
     surface.setFontSize(12);

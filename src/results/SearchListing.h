@@ -25,7 +25,8 @@ TallyCells searchListingCells(ResultsState& results);
 // so that a count of up to four digits keeps to its column; a longer one runs on to the next line.
 void drawSearchListing(DrawingSurface& surface, ResultsState& results);
 
-// printsearchresults: one copy of the printed search results, for the venue box's text and today.
+// printsearchresults: one copy of the printed search results, for the venue box's text and today. Its
+// columns are digit widths too.
 void printSearchResults(DrawingSurface& surface, const ResultsState& results, const QString& venue, const QDate& today);
 
 } // namespace tarvex

@@ -245,6 +245,21 @@ TEST(SearchListing, OnScreenAFourDigitFirstCountKeepsToItsColumnAndAFiveDigitOne
     }
 }
 
+TEST(SearchListing, PrintedFourDigitCountsKeepToOneLine)
+{
+    ResultsState results;
+    results.tally.assign(6, TallyRow());
+    results.row(1).Firsts = Currency::fromInt(2004);
+    results.row(1).Seconds = Currency::fromInt(1862);
+    results.row(1).Thirds = Currency::fromInt(1631);
+    RecorderSurface paper;
+    printSearchResults(paper, results, QStringLiteral("BELMONT"), QDate(2002, 4, 5));
+    const QStringList printed = paper.lines();
+    ASSERT_EQ(printed.size(), 7);
+    EXPECT_TRUE(printed[6].startsWith(QStringLiteral("200418621631"))) << printed[6].toStdString();
+    EXPECT_EQ(paper.find(QStringLiteral("1631"))->column, 10);
+}
+
 TEST(SearchListing, DrawsAndPrintsItsLines)
 {
     ResultsState results;
