@@ -69,7 +69,9 @@ void ShowGr::buildControls()
 {
     // The design's "MS Sans Serif" 8.25 bold.
     setFont(SurfaceFont{QStringLiteral("MS Sans Serif"), 8.25, true}.toQFont());
-    setFixedSize(twipsToPixels(9330), twipsToPixels(6600));
+    // The client area holds every control whole: the design's outer size (9330 by 6600 twips) cuts off
+    // the lower row of run buttons and the right edge of the picture box.
+    setFixedSize(twipsToPixels(9405), twipsToPixels(6675));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
