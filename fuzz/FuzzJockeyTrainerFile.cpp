@@ -19,6 +19,7 @@
 using namespace tarvex;
 using tarvex::fuzz::check;
 using tarvex::fuzz::folder;
+using tarvex::fuzz::writeFile;
 
 namespace {
 
@@ -40,11 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile f(jtPath());
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "writing the input file");
-        f.write(input);
-    }
+    writeFile(jtPath(), input);
 
     const auto records = readJockeyTrainerRecords(jtPath(), kRunners);
     check(records.has_value(), "the file is read");

@@ -7,12 +7,13 @@
 #include "jockeytrainer/ListFiles.h"
 #include "platform/Messages.h"
 
-#include <QFile>
 #include <cstdint>
 
 using namespace tarvex;
 using tarvex::fuzz::check;
 using tarvex::fuzz::folder;
+using tarvex::fuzz::fileHolds;
+using tarvex::fuzz::writeFile;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -25,11 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString path = folder().filePath(QStringLiteral("FUZZJL.csv"));
-    {
-        QFile f(path);
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "writing the input file");
-        f.write(input);
-    }
+    writeFile(path, input);
     check(createListFileIfMissing(path), "an existing list file is taken as it is");
     const JockeyTrainerList list = readJockeyTrainerList(path);
     check(list.names.size() == list.codes.size(), "names and codes position for position");
@@ -42,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int16_t c = codeOfText(code);
         check(c >= 0, "codes are 0 or a usable code");
     }
-    QFile f(path);
-    check(f.open(QIODevice::ReadOnly) && f.readAll() == input, "reading leaves the file unchanged");
+    check(fileHolds(path, input), "reading leaves the file unchanged");
     return 0;
 }

@@ -16,23 +16,18 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <cstdint>
 #include <set>
 
 using namespace tarvex;
 using tarvex::fuzz::check;
 using tarvex::fuzz::folder;
+using tarvex::fuzz::fileHolds;
+using tarvex::fuzz::writeFile;
 
 namespace {
 
 QString horsePath() { return folder().filePath(QStringLiteral("FUZZ 04_05_02 R_1.TVX")); }
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(), "the input is written");
-}
 
 // A state that holds an earlier race of three runners.
 RaceState earlierState()
@@ -134,7 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(e.BarrierNow == barrierAfterScratchings(state.entries, t), "the barrier after scratchings");
     }
     check(saveLaneStatus(state), "the statuses are written back");
-    QFile f(horsePath());
-    check(f.open(QIODevice::ReadOnly) && f.readAll() == input, "writing the loaded statuses changes nothing");
+    check(fileHolds(horsePath(), input), "writing the loaded statuses changes nothing");
     return 0;
 }

@@ -4,29 +4,26 @@
 
 #include "results/RaceTypeList.h"
 
-#include <QFile>
 #include <cstdint>
 
 using namespace tarvex;
 using tarvex::fuzz::check;
 using tarvex::fuzz::folder;
+using tarvex::fuzz::fileHolds;
+using tarvex::fuzz::writeFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString base = folder().filePath(QStringLiteral("TRACK"));
     const QString path = base + QStringLiteral("RT.csv");
-    {
-        QFile f(path);
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(), "write input");
-    }
+    writeFile(path, bytes);
     const RaceTypes types = readRaceTypeList(base);
     check(types.error.isEmpty(), "the list is read");
     check(types.names.size() == types.codes.size(), "names and codes in step");
     check(types.names.size() < kRaceTypeListLines, "at most 9999 race types");
     for (const QString& name : types.names)
         check(!name.contains(u',') && !name.contains(u'\n'), "a name holds no comma and no line end");
-    QFile f(path);
-    check(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, "the race-type list is left unchanged");
+    check(fileHolds(path, bytes), "the race-type list is left unchanged");
     return 0;
 }

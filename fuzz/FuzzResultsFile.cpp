@@ -12,22 +12,20 @@
 #include "results/StrikeRateSearch.h"
 #include "results/StrikeRateTexts.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstdint>
 
 using namespace tarvex;
 using tarvex::fuzz::check;
 using tarvex::fuzz::folder;
+using tarvex::fuzz::fileHolds;
+using tarvex::fuzz::writeFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QString path = folder().filePath(QStringLiteral("FUZZ.TXD"));
-    {
-        QFile f(path);
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(), "write input");
-    }
+    writeFile(path, bytes);
     {
         ResultsFile file(path);
         check(file.open(), "a results file of any length opens");
@@ -90,7 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "no more winners than whole records");
         check(averageLines(profile.sums).size() <= 6, "at most six average lines");
     }
-    QFile f(path);
-    check(f.open(QIODevice::ReadOnly) && f.readAll() == bytes, "the results file is left unchanged");
+    check(fileHolds(path, bytes), "the results file is left unchanged");
     return 0;
 }

@@ -1,6 +1,9 @@
 #pragma once
-// What the fuzz targets share: a check that stops the run with the broken rule named, and one temporary
-// folder per run for the files a target writes.
+// What the fuzz targets share: a check that stops the run with the broken rule named, one temporary
+// folder per run for the files a target writes, writing the input to a file and comparing a file with it.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,20 @@ inline QTemporaryDir& folder()
 {
     static QTemporaryDir dir;
     return dir;
+}
+
+// Writes the bytes as the whole of the file, creating or emptying it first.
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(), "the input is written");
+}
+
+// Whether the file is there and holds exactly the bytes.
+inline bool fileHolds(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
 }
 
 } // namespace tarvex::fuzz

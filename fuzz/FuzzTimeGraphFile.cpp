@@ -16,12 +16,13 @@
 #include "race/TimeGraphPairing.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstdint>
 
 using namespace tarvex;
 using tarvex::fuzz::check;
 using tarvex::fuzz::folder;
+using tarvex::fuzz::fileHolds;
+using tarvex::fuzz::writeFile;
 
 namespace {
 
@@ -99,11 +100,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const RaceState before = earlierState();
-    {
-        QFile f(before.racebase + QStringLiteral("twz"));
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "writing the input file");
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    writeFile(before.racebase + QStringLiteral("twz"), input);
 
     RaceState loaded = before;
     if (loadTimeData(loaded)) {
@@ -129,9 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Reading never deletes or changes the file, whatever it holds.
-    QFile f(before.racebase + QStringLiteral("twz"));
-    check(f.open(QIODevice::ReadOnly), "the file is still there after reading");
-    check(f.readAll() == QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)),
-          "the file is unchanged after reading");
+    check(fileHolds(before.racebase + QStringLiteral("twz"), input), "the file is still there, unchanged, after reading");
     return 0;
 }

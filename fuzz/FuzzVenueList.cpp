@@ -7,12 +7,13 @@
 #include "results/DataFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstdint>
 
 using namespace tarvex;
 using tarvex::fuzz::check;
 using tarvex::fuzz::folder;
+using tarvex::fuzz::fileHolds;
+using tarvex::fuzz::writeFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -24,10 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QByteArray list = input.mid(24);
     const QString path = folder().filePath(QStringLiteral("Data/Rev8list.txt"));
-    {
-        QFile f(path);
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(list) == list.size(), "write input");
-    }
+    writeFile(path, list);
     RaceState race;
     ResultsState results;
     race.thisrace.Venue = QString::fromLatin1(input.left(24));
@@ -40,7 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(isPlainFileNamePart(results.resultbase.mid(dataFolder.size())), "the base is a plain file name");
         check(race.resultfile == results.resultbase + QStringLiteral(".TXD"), "the results file is the base's");
     }
-    QFile f(path);
-    check(f.open(QIODevice::ReadOnly) && f.readAll() == list, "the venue list is left unchanged");
+    check(fileHolds(path, list), "the venue list is left unchanged");
     return 0;
 }

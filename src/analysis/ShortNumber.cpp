@@ -1,5 +1,6 @@
 #include "analysis/ShortNumber.h"
 
+#include "platform/TextNumber.h"
 #include "rating/PrintNumber.h"
 
 namespace tarvex {
@@ -23,12 +24,7 @@ QString trimmedShortNumber(std::int64_t value)
 
 QString trimmedShortNumber(double value)
 {
-    QString text = QString::number(value, 'g', 15);
-    if (text.startsWith(QStringLiteral("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")))
-        text.remove(1, 1);
-    return text;
+    return decimalText(value);
 }
 
 } // namespace tarvex

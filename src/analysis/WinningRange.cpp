@@ -81,13 +81,20 @@ WinningRangeProfile buildWinningRangeProfile(const RaceState& race, ResultsState
             reportFileFailure(race.resultfile, QStringLiteral("read"), file.errorString());
         return {};
     }
+    const qint64 records = file.byteLength() / ResultRecord::Length;
+    // The records are read in place from the file's map; a file that opens but cannot be mapped (a
+    // device or a special file) cannot be read, and gives the fixed profile.
+    if (records > 0 && !file.ensureMapped()) {
+        reportFileFailure(race.resultfile, QStringLiteral("read"), file.errorString());
+        return {};
+    }
     results.tally.assign(10, TallyRow());
     TallyRow& sums = results.row(1);
     sums.setLabel(Criterion::Notation, QStringLiteral("1st Place"));
     const Currency prize = race.thisrace.Prize;
-    const qint64 records = file.byteLength() / ResultRecord::Length;
+    const char* const first = records > 0 ? file.recordBytes(1) : nullptr;
     for (qint64 n = 0; n < records; ++n) {
-        const LikeWinnerFigures figures(ResultFields(file.recordBytes(1) + n * ResultRecord::Length));
+        const LikeWinnerFigures figures(ResultFields(first + n * ResultRecord::Length));
         if (countsAsLikeWinner(figures, prize))
             addLikeWinner(sums, figures);
     }

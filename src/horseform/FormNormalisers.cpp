@@ -2,6 +2,7 @@
 
 #include "platform/RaceDates.h"
 #include "platform/TextNumber.h"
+#include "rating/PrintNumber.h"
 
 namespace tarvex {
 
@@ -13,21 +14,12 @@ bool boxEmpty(const QString& text) { return text.trimmed().isEmpty(); }
 
 QString numberText(Currency value)
 {
-    const std::int64_t raw = value.raw();
-    const bool negative = raw < 0;
-    // The magnitude as unsigned, so that the smallest value has one too.
-    const std::uint64_t mag = negative ? (~static_cast<std::uint64_t>(raw) + 1u) : static_cast<std::uint64_t>(raw);
-    const std::uint64_t whole = mag / static_cast<std::uint64_t>(Currency::Scale);
-    std::uint64_t frac = mag % static_cast<std::uint64_t>(Currency::Scale);
-    QString text = QString::number(whole);
-    if (frac != 0) {
-        QString digits = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
-        while (digits.endsWith(u'0'))
-            digits.chop(1);
-        text += u'.' + digits;
-    }
-    if (negative && mag != 0)
-        text.prepend(u'-');
+    // The printed number text, with the zero before the point that the boxes show (0.0005, -0.5).
+    QString text = printNumber(value);
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(QStringLiteral("-.")))
+        text.insert(1, u'0');
     return text;
 }
 

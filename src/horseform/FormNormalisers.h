@@ -16,7 +16,8 @@ double boxValue(const QString& text);
 Currency boxCurrency(const QString& text);
 bool boxEmpty(const QString& text);
 
-// Plain decimal text: no leading blank, no thousands separator, no trailing zeros (57.5, 1200, 0).
+// Plain decimal text: no leading blank, no thousands separator, no trailing zeros (57.5, 1200, 0); unlike
+// printed numbers, the zero before the point is shown (0.5).
 QString numberText(Currency value);
 QString numberText(double value);
 

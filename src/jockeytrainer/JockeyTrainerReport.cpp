@@ -2,6 +2,7 @@
 
 #include "analysis/RaceLine.h"
 #include "platform/PrintedBanner.h"
+#include "platform/TextNumber.h"
 #include "jockeytrainer/StrikeRateTexts.h"
 #include "results/StrikeRateTexts.h"
 
@@ -76,7 +77,8 @@ KindTexts kindTexts(int reportKind)
     }
 }
 
-QString figure(Currency value) { return value.raw() == 0 ? QStringLiteral("-") : countText(value); }
+// A figure in plain digits (a fraction, which only a file made elsewhere can hold, keeps its decimals).
+QString figure(Currency value) { return value.raw() == 0 ? QStringLiteral("-") : decimalText(value.toDouble()); }
 
 QString text(const QString& stored)
 {

@@ -12,19 +12,11 @@ namespace tarvex {
 JockeyTrainerList listFromLines(const QStringList& lines)
 {
     JockeyTrainerList list;
-    for (qsizetype n = 0; n < lines.size() && n < kMostListLines; ++n) {
-        if (n == 0) {
-            list.names.append(QStringLiteral("Not listed"));
-            list.codes.append(QStringLiteral("0"));
-            continue;
-        }
-        const QString& line = lines[n];
-        const qsizetype comma = line.indexOf(u',');
-        if (comma < 0)
-            continue;
-        list.names.append(line.left(comma));
-        list.codes.append(line.mid(comma + 1));
+    if (!lines.isEmpty()) {
+        list.names.append(QStringLiteral("Not listed"));
+        list.codes.append(QStringLiteral("0"));
     }
+    appendNameCodeLines(lines, kMostListLines, list.names, list.codes);
     return list;
 }
 

@@ -1,7 +1,7 @@
 #include "jockeytrainer/StrikeRateTexts.h"
 
+#include "platform/TextNumber.h"
 #include "results/StrikeRateTexts.h"
-
 
 namespace tarvex {
 namespace {

@@ -72,9 +72,14 @@ void DrawingSurface::endLine()
     column_ = 0;
 }
 
+double DrawingSurface::columnWidth() const
+{
+    return columnUnit_ == ColumnUnit::Digit ? textWidth(QStringLiteral("0")) : averageCharWidth();
+}
+
 double DrawingSurface::columnX(int column) const
 {
-    return std::max(column - 1, 0) * averageCharWidth();
+    return std::max(column - 1, 0) * columnWidth();
 }
 
 void DrawingSurface::tab(int column)
@@ -123,6 +128,7 @@ void DrawingSurface::clear()
     x_ = 0;
     y_ = 0;
     column_ = 0;
+    columnUnit_ = ColumnUnit::AverageCharacter;
 }
 
 void DrawingSurface::newPage()

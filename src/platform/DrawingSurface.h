@@ -4,7 +4,7 @@
 // fore colour. Text is drawn at the current position with its top there: write() keeps the position
 // on the line after the text, print() and endLine() go on to the start of the next line, one line
 // height (of the current font) further down. Columns are set with tab(n) (character columns of the
-// current font, counted from 1) or by setting the x position directly. Lines and boxes are drawn in
+// current font, counted from 1; see ColumnUnit) or by setting the x position directly. Lines and boxes are drawn in
 // colour; clear() fills the surface with its back colour and returns to the top left, keeping the font
 // and colours. Printer surfaces have pages and are one document each: a text that would run past the
 // bottom of a page starts the next page, newPage() starts one at once, and endDoc() ends the document.
@@ -26,6 +26,10 @@ namespace tarvex {
 
 class DrawingSurface {
 public:
+    // What tab() counts a column in: the average character of the current font, or the width of one of
+    // its digits, for tables of counts that keep a digit to a column.
+    enum class ColumnUnit { AverageCharacter, Digit };
+
     virtual ~DrawingSurface();
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
@@ -61,14 +65,19 @@ public:
     void write(const QString& text);
     void print(const QString& text = QString());
     void endLine();
-    // Moves to character column `column` (from 1) of the current line, a column being the average
-    // character width of the current font. When the position is already past the column, the line
-    // ends first and the position is that column of the next line.
+    // Moves to character column `column` (from 1) of the current line, a column being the column unit
+    // of the current font. When the position is already past the column, the line ends first and the
+    // position is that column of the next line.
     void tab(int column);
     // write() at a column: tab(column), then write(text).
     void writeAt(int column, const QString& text);
     // The x position of a column in the current font.
     double columnX(int column) const;
+    // The column unit; a surface starts with the average character, and clear() returns to it.
+    ColumnUnit columnUnit() const { return columnUnit_; }
+    void setColumnUnit(ColumnUnit unit) { columnUnit_ = unit; }
+    // The width of one column in the current font and column unit.
+    double columnWidth() const;
 
     // Measurements in the current font, in twips.
     double textWidth(const QString& text) const { return font_.textWidth(text); }
@@ -78,7 +87,8 @@ public:
     // Lines and boxes, corners in twips. Like the original, they leave the current position at (x2, y2).
     void line(double x1, double y1, double x2, double y2, const QColor& color);
     void box(double x1, double y1, double x2, double y2, const QColor& color, bool filled = false);
-    // Fills the surface with the back colour and returns to the top left; font and colours stay.
+    // Fills the surface with the back colour and returns to the top left; font and colours stay, the
+    // column unit goes back to the average character.
     void clear();
 
     // Pages and documents (printers). Other surfaces ignore them.
@@ -141,6 +151,7 @@ private:
     double x_ = 0;
     double y_ = 0;
     int column_ = 0; // the column tab() moved to, until the next text or move
+    ColumnUnit columnUnit_ = ColumnUnit::AverageCharacter;
     int page_ = 1;
     SurfaceFont font_;
     QColor fore_;

@@ -18,4 +18,9 @@ Currency currencyOfText(const QString& text);
 // The value of a text's leading digits only (no sign, no point), 0 when there are none.
 double leadingDigitsValue(const QString& text);
 
+// A double as decimal text: plain notation (no exponent), at most 15 significant digits, no trailing
+// zeros, no zero before the point of a value between -1 and 1 (0.5 gives ".5", -0.5 "-.5"); "0" for
+// zero and for a value that is not finite.
+QString decimalText(double value);
+
 } // namespace tarvex

@@ -28,7 +28,8 @@ int rowCountOf(const QString& item)
     return value < 0 ? 0 : static_cast<int>(value);
 }
 
-// A number as the file writes it: no exponent, no trailing zeros after the point.
+// A number as the file writes it: no exponent, no trailing zeros after the point. Not decimalText:
+// the file keeps ten decimals and the zero before the point.
 QString numberText(double value)
 {
     if (!std::isfinite(value))

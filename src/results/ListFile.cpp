@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tarvex {
 
 ListFileLines readListFile(const QString& path, int maxLines)
@@ -54,6 +56,19 @@ bool createEmptyWhenMissing(const QString& path, QString& error)
         return false;
     }
     return true;
+}
+
+void appendNameCodeLines(const QStringList& lines, qsizetype most, QStringList& names, QStringList& codes)
+{
+    const qsizetype count = std::min(lines.size(), most);
+    for (qsizetype i = 1; i < count; ++i) {
+        const QString& line = lines.at(i);
+        const qsizetype comma = line.indexOf(u',');
+        if (comma < 0)
+            continue;
+        names.append(line.left(comma));
+        codes.append(line.mid(comma + 1));
+    }
 }
 
 } // namespace tarvex

@@ -21,6 +21,11 @@ struct ListFileLines {
 // Reads at most maxLines lines of a file (found without regard to letter case).
 ListFileLines readListFile(const QString& path, int maxLines);
 
+// The "name,code" lines that follow the heading among the first `most` lines, added to the two lists
+// position for position: the text before the first comma as the name, the rest as the code text, both
+// kept exactly; a line without a comma is skipped.
+void appendNameCodeLines(const QStringList& lines, qsizetype most, QStringList& names, QStringList& codes);
+
 // Creates the file empty (with its folder) when it is missing; never touches an existing one.
 // False, with the reason, when it cannot be created.
 bool createEmptyWhenMissing(const QString& path, QString& error);

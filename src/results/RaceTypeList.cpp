@@ -7,15 +7,7 @@ namespace tarvex {
 RaceTypes raceTypesOf(const QStringList& lines)
 {
     RaceTypes types;
-    const qsizetype count = std::min<qsizetype>(lines.size(), kRaceTypeListLines);
-    for (qsizetype i = 1; i < count; ++i) {
-        const QString& line = lines.at(i);
-        const qsizetype comma = line.indexOf(u',');
-        if (comma < 0)
-            continue;
-        types.names.append(line.left(comma));
-        types.codes.append(line.mid(comma + 1));
-    }
+    appendNameCodeLines(lines, kRaceTypeListLines, types.names, types.codes);
     return types;
 }
 

@@ -113,6 +113,7 @@ TallyCells searchListingCells(ResultsState& results)
 void drawSearchListing(DrawingSurface& surface, ResultsState& results)
 {
     surface.clear();
+    surface.setColumnUnit(DrawingSurface::ColumnUnit::Digit);
     surface.endLine();
     surface.print(searchCriteriaLine(results.row(1), results.critchosen));
     surface.endLine();

@@ -21,7 +21,8 @@ namespace tarvex {
 TallyCells searchListingCells(ResultsState& results);
 
 // Draws the listing on a picture box's surface (cleared first): an empty line, the criteria line, an
-// empty line, the underlined heading, an empty line and the figures line.
+// empty line, the underlined heading, an empty line and the figures line. Its columns are digit widths,
+// so that a count of up to four digits keeps to its column; a longer one runs on to the next line.
 void drawSearchListing(DrawingSurface& surface, ResultsState& results);
 
 // printsearchresults: one copy of the printed search results, for the venue box's text and today.

@@ -83,6 +83,7 @@ void writeTable(DrawingSurface& s, const StrikeRateReport& r, const QString& hea
 Currency drawStrikeRateListing(DrawingSurface& picture, int report, const Tally& tally)
 {
     const StrikeRateReport& r = strikeRateReport(report);
+    picture.setColumnUnit(DrawingSurface::ColumnUnit::Digit);
     picture.print(r.screenTitle);
     picture.print();
 

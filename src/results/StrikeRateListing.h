@@ -15,8 +15,10 @@ namespace tarvex {
 
 // Draws report `report` (1 to 8) on the report view's picture, from its current position: the title
 // line, an empty line, the underlined heading line, an empty line for reports 2 to 8, the rows, and for
-// report 5 an empty line and the top-6 line. Sets no colour, font size or weight. Returns report 5's
-// strike rate for the winner being in the top 6 (0 for the other reports).
+// report 5 an empty line and the top-6 line. Sets no colour, font size or weight; counts its columns in
+// digit widths (the surface keeps them until it is cleared), so that a count of up to four digits keeps
+// to its column. Returns report 5's strike rate for the winner being in the top 6 (0 for the other
+// reports).
 Currency drawStrikeRateListing(DrawingSurface& picture, int report, const Tally& tally);
 
 // Prints one copy of report `report` (1 to 8) as one document, landscape: the banner, "Report for: " the

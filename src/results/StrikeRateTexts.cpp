@@ -1,33 +1,12 @@
 #include "results/StrikeRateTexts.h"
 
-#include <cmath>
+#include "platform/TextNumber.h"
 
 namespace tarvex {
 
 QString countText(Currency count)
 {
     return QString::number(count.wholePart());
-}
-
-QString decimalText(double value)
-{
-    if (value == 0.0 || !std::isfinite(value))
-        return QStringLiteral("0");
-    // Fifteen significant digits, written out in full.
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::clamp(14 - magnitude, 0, 340);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    if (text.startsWith(QStringLiteral("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")))
-        text.remove(1, 1);
-    return text;
 }
 
 QString percentText(double percentage)

@@ -16,9 +16,6 @@ namespace tarvex {
 
 // A whole count: its digits ("12").
 QString countText(Currency count);
-// A double written with at most 15 significant digits in plain decimal form, no trailing zeros and no
-// zero before the point (0.5 gives ".5").
-QString decimalText(double value);
 // The whole part of a percentage, then "%": "0%" below 1.
 QString percentText(double percentage);
 // "$" and the value cut two places after the point.

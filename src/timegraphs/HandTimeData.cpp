@@ -27,7 +27,7 @@ double conditionFactor(int condition)
 }
 
 // The first `count` characters of a value's trimmed number text.
-QString firstOf(double value, int count) { return trimmedNumberTextOf(value).left(count); }
+QString firstOf(double value, int count) { return decimalText(value).left(count); }
 
 // The sums of one runner's counted starts.
 struct RunnerSums {
@@ -123,7 +123,7 @@ HandTimeData makeTimeData(const std::vector<HorseRecord>& records, int raceLengt
             t.row(r, 5) = numberTextOf(before->toDouble());
         t.row(r, 6) = numberTextOf(last.toDouble());
 
-        const QString tab = trimmedNumberTextOf(h.TabNumber);
+        const QString tab = decimalText(h.TabNumber);
         const double speed = sums.average(sums.speed);
         const double placing = sums.average(sums.placing);
         const double distance = sums.average(sums.distance);
@@ -136,9 +136,9 @@ HandTimeData makeTimeData(const std::vector<HorseRecord>& records, int raceLengt
         t.sum(r, 2) = firstOf(speed, 6);
         t.sum(r, 3) = firstOf(placing, 4) + u'_' + firstOf(sums.average(sums.lengths), 4);
         t.sum(r, 4) = firstOf(distance, 4);
-        t.sum(r, 5) = trimmedNumberTextOf(h.WeightThisRace.toDouble());
+        t.sum(r, 5) = decimalText(h.WeightThisRace.toDouble());
         t.sum(r, 6) = QString::number(sums.starts);
-        t.sum(r, 7) = trimmedNumberTextOf(h.Barrier);
+        t.sum(r, 7) = decimalText(h.Barrier);
         t.sum(r, 8) = firstOf(sums.average(sums.weight), 4);
         t.sum(r, 9) = h.Jockey.trimmed();
         t.sum(r, 10) = h.CareerPrize.raw() > 0 && h.WinsPlaces > 0
@@ -170,7 +170,7 @@ QByteArray savedTimeGraphText(const TimeGraphTables& tables, const QString& head
 {
     const int n = std::clamp(tables.rowCount, 0, TimeGraphTables::MaxRows);
     QByteArray text = timeGraphItemLine(heading) + timeGraphItemLine(QString::number(n))
-        + timeGraphItemLine(trimmedNumberTextOf(tables.average));
+        + timeGraphItemLine(decimalText(tables.average));
     // A row without a TAB number names no runner: it is left out, while the count above still holds it.
     for (int r = 1; r <= n; ++r)
         if (leadingNumber(tables.row(r, 1)) > 0)

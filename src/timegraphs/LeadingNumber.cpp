@@ -2,7 +2,6 @@
 
 #include "platform/TextNumber.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tarvex {
@@ -89,30 +88,9 @@ Currency leadingCurrency(const QString& text)
     return currencyOfText(t);
 }
 
-QString trimmedNumberTextOf(double value)
-{
-    if (!std::isfinite(value) || value == 0)
-        return QStringLiteral("0");
-    // Up to 15 significant digits: round the digits beyond them away, then drop trailing zeros.
-    const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::clamp(14 - magnitude, 0, 15);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    if (text.startsWith(QStringLiteral("0.")))
-        text.remove(0, 1);
-    else if (text.startsWith(QStringLiteral("-0.")))
-        text.remove(1, 1);
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
-}
-
 QString numberTextOf(double value)
 {
-    const QString text = trimmedNumberTextOf(value);
+    const QString text = decimalText(value);
     return text.startsWith(u'-') ? text : u' ' + text;
 }
 

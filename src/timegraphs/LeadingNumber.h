@@ -5,6 +5,7 @@
 // octal number after "&H" or "&O") is read as far as it goes. A text that does not begin with a number
 // gives 0, and so does a number too large to hold.
 #include "platform/Currency.h"
+#include "platform/TextNumber.h"
 
 #include <QString>
 
@@ -15,10 +16,8 @@ double leadingNumber(const QString& text);
 // by digit as written, never through a double.
 Currency leadingCurrency(const QString& text);
 
-// The number text of a value: plain decimal notation, up to 15 significant digits, no trailing zeros,
-// no zero before the point of a value between -1 and 1, one leading blank when it is not negative
-// (16.8303 gives " 16.8303", 0.5 gives " .5"). The trimmed form is the same without the blank.
+// The number text of a value: its decimalText (platform/TextNumber.h) with one leading blank when it
+// is not negative (16.8303 gives " 16.8303", 0.5 gives " .5"). The trimmed form is decimalText itself.
 QString numberTextOf(double value);
-QString trimmedNumberTextOf(double value);
 
 } // namespace tarvex

@@ -76,7 +76,7 @@ TimeGraphChart allgraph(RaceState& race, TimeGraphState& graph)
         if (chart.allRunners) {
             chart.categories << tab;
         } else {
-            auto part = [&](int c) { return trimmedNumberTextOf(leadingNumber(t.row(r, c))).left(4); };
+            auto part = [&](int c) { return decimalText(leadingNumber(t.row(r, c))).left(4); };
             chart.categories << tab + u'_' + part(8) + u'\n' + part(9);
         }
         for (int s = 1; s <= TimeGraphChart::BarSeries; ++s) {

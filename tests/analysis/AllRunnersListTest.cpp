@@ -5,6 +5,7 @@
 #include "fixtures/QStringPrinting.h"
 #include "platform/RecorderSurface.h"
 #include "race/RaceCodes.h"
+#include "RatedRunners.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,19 +16,7 @@ namespace {
 
 Currency cy(double v) { return Currency::fromDouble(v); }
 
-RunnerRecord row(int tab, const char* name, double place, double l2f, double rating, double dollars)
-{
-    RunnerRecord r;
-    r.TabNumber = static_cast<std::int16_t>(tab);
-    r.Name = fitText(QString::fromLatin1(name), RunnerRecord::NameWidth);
-    r.PlaceStrikeRate = cy(place);
-    r.LastTwoFinish = cy(l2f);
-    r.Rating = cy(rating);
-    r.DollarAverage = cy(dollars);
-    r.FinishCalc = cy(1);
-    r.Speed = cy(16);
-    return r;
-}
+constexpr auto& row = tarvex::testing::ratedRunner;
 
 std::vector<int> tabs(const std::vector<RunnerRecord>& rows)
 {

@@ -7,6 +7,7 @@
 #include "fixtures/QStringPrinting.h"
 #include "platform/RecorderSurface.h"
 #include "race/RaceCodes.h"
+#include "RatedRunners.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -19,15 +20,7 @@ Currency cy(double v) { return Currency::fromDouble(v); }
 
 RunnerRecord runner(int tab, const char* name, double place, double l2f, double rating, double dollars, double weight)
 {
-    RunnerRecord r;
-    r.TabNumber = static_cast<std::int16_t>(tab);
-    r.Name = fitText(QString::fromLatin1(name), RunnerRecord::NameWidth);
-    r.PlaceStrikeRate = cy(place);
-    r.LastTwoFinish = cy(l2f);
-    r.Rating = cy(rating);
-    r.FinishCalc = cy(1);
-    r.Speed = cy(16);
-    r.DollarAverage = cy(dollars);
+    RunnerRecord r = tarvex::testing::ratedRunner(tab, name, place, l2f, rating, dollars);
     r.WeightThisRace = cy(weight);
     r.LengthsLost = cy(9);
     return r;

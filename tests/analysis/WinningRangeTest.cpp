@@ -296,3 +296,23 @@ TEST(WinningRange, BuiltFromTheTracksResultsFile)
     EXPECT_FALSE(p.FromFile);
     EXPECT_EQ(messages.shown().size(), 1u);
 }
+
+TEST(WinningRange, AFileThatOpensButCannotBeMappedGivesTheFixedProfile)
+{
+    // A kernel attribute file opens and reports a length of whole records but cannot be mapped.
+    const QString path = QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled");
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly) || probe.size() < ResultRecord::Length || probe.map(0, ResultRecord::Length))
+        GTEST_SKIP() << "no unmappable file on this system";
+    probe.close();
+    RaceState race;
+    race.thisrace.Prize = kPrize;
+    race.resultfile = path;
+    ResultsState results;
+    ScriptedMessages messages;
+    const WinningRangeProfile p = buildWinningRangeProfile(race, results);
+    EXPECT_FALSE(p.FromFile);
+    EXPECT_EQ(p.AverageTab, cy(4.7));
+    EXPECT_TRUE(results.tally.empty());
+    ASSERT_EQ(messages.shown().size(), 1u);
+}

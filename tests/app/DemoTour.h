@@ -4,14 +4,32 @@
 // rating button rates the field and shows the analysis screen. Every other modal screen (the analysis
 // screen first) goes to the tour's own driver.
 #include "app/WindowController.h"
+#include "fixtures/DemoMeeting.h"
+#include "fixtures/PrintToFolder.h"
 #include "fixtures/ScreenDriving.h"
 #include "fixtures/TempHome.h"
 #include "platform/Dialogs.h"
+#include "platform/Messages.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace tarvex::testing {
+
+// What every tour starts from: its own home with the demo meeting in the data folder, a printer that
+// prints into a folder of its own, and the messages the tour answers. A tour's test suite is this
+// fixture under its own name (using FixedReportsTour = DemoTourTest).
+class DemoTourTest : public ::testing::Test {
+protected:
+    DemoTourTest() { fixtures::writeDemoMeeting(home.path()); }
+
+    fixtures::TempHome home;
+    QTemporaryDir printed;
+    fixtures::PrintToFolder printer{printed.path()};
+    ScriptedMessages messages;
+};
 
 // Returns false when the race screen did not open. The open dialog is answered from `dialogs`.
 inline bool rateDemoRace(const fixtures::TempHome& home, WindowController& controller, ScriptedDialogs& dialogs,

@@ -4,8 +4,6 @@
 #include "analysis/screens/Report.h"
 #include "DemoTour.h"
 #include "app/WindowController.h"
-#include "fixtures/DemoMeeting.h"
-#include "fixtures/PrintToFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/ui/PictureBox.h"
@@ -19,13 +17,10 @@
 using namespace tarvex;
 using namespace tarvex::testing;
 
-TEST(FixedReportsTour, EachReportButtonShowsItsTableAndPrintsIt)
+using FixedReportsTour = DemoTourTest;
+
+TEST_F(FixedReportsTour, EachReportButtonShowsItsTableAndPrintsIt)
 {
-    fixtures::TempHome home;
-    fixtures::writeDemoMeeting(home.path());
-    QTemporaryDir printed;
-    fixtures::PrintToFolder printer(printed.path());
-    ScriptedMessages messages;
     ScriptedDialogs dialogs;
 
     ProgramState state;

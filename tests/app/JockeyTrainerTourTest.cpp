@@ -2,9 +2,8 @@
 // from the race screen, a jockey and a trainer picked from the track's lists and their strike rates
 // counted over the track's results, the choice used and saved; then the analysis screen's
 // "&Jockey/Trainer reports" shown and printed to a folder.
+#include "DemoTour.h"
 #include "app/WindowController.h"
-#include "fixtures/DemoMeeting.h"
-#include "fixtures/PrintToFolder.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
 #include "fixtures/TempHome.h"
@@ -24,14 +23,10 @@
 using namespace tarvex;
 using namespace tarvex::testing;
 
-TEST(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
-{
-    fixtures::TempHome home;
-    fixtures::writeDemoMeeting(home.path());
-    QTemporaryDir printed;
-    fixtures::PrintToFolder printer(printed.path());
-    ScriptedMessages messages;
+using JockeyTrainerTour = DemoTourTest;
 
+TEST_F(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
+{
     const QString startDir = QDir::currentPath();
     ProgramState state;
     state.race.appfolder = home.path() + u'/';

@@ -4,8 +4,6 @@
 #include "analysis/screens/Report.h"
 #include "DemoTour.h"
 #include "app/WindowController.h"
-#include "fixtures/DemoMeeting.h"
-#include "fixtures/PrintToFolder.h"
 #include "fixtures/QStringPrinting.h"
 #include "fixtures/ScreenDriving.h"
 #include "fixtures/TempHome.h"
@@ -26,13 +24,10 @@ using namespace tarvex::testing;
 
 namespace {
 
-TEST(StrikeRateTour, TheDemoTrackIsSearchedListedPrintedAndSaved)
+using StrikeRateTour = DemoTourTest;
+
+TEST_F(StrikeRateTour, TheDemoTrackIsSearchedListedPrintedAndSaved)
 {
-    fixtures::TempHome home;
-    fixtures::writeDemoMeeting(home.path());
-    QTemporaryDir printed;
-    fixtures::PrintToFolder printer(printed.path());
-    ScriptedMessages messages;
     ScriptedDialogs dialogs;
     std::vector<QString> viewed;
     const TextFileOpener previousOpener = setTextFileOpener([&](const QString& p) { viewed.push_back(p); return true; });

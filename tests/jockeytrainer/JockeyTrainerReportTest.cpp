@@ -59,7 +59,7 @@ std::vector<JockeyTrainerRecord> field()
     pair.JockeyPerWin = QStringLiteral("$5.3");
     pair.JockeyDividends = Currency::fromDouble(15.9);
     JockeyTrainerRecord jockey = rec(2, JTKind::JockeyOnly, QStringLiteral("LONGER JOCKEY"), QStringLiteral("A VERY LONG TRAINER"));
-    jockey.JockeyRides = Currency::fromInt(5);
+    jockey.JockeyRides = Currency::fromDouble(2.5); // a file made elsewhere: the fraction is printed
     jockey.JockeyPerWin = QStringLiteral("$0"); // no dividends: the last column shows "-"
     JockeyTrainerRecord trainer = rec(3, JTKind::TrainerOnly, QString(), QStringLiteral("T GREEN"));
     JockeyTrainerRecord nothing = rec(4, JTKind::Nothing, QStringLiteral("NOBODY CHOSEN HERE"), QString(25, u'\0'));
@@ -101,7 +101,7 @@ TEST(JockeyTrainerReport, ColumnsFollowTheNameWidthAndZeroOrEmptyShowsADash)
     EXPECT_EQ(lines[1], QString());
     EXPECT_EQ(lines[2], QStringLiteral("1:TAB|15:Name|31:Runs|42:Wins|51:Places|61:Win%|71:Place%|80:[$Ave]"));
     EXPECT_EQ(lines[4], QStringLiteral("1:1|6:J SMITH|33:12|42:3|51:2|61:25%|71:41.66%|81:$5.3"));
-    EXPECT_EQ(lines[5], QStringLiteral("1:2|6:LONGER JOCKEY|33:5|42:-|51:-|61:-|71:-|81:-"));
+    EXPECT_EQ(lines[5], QStringLiteral("1:2|6:LONGER JOCKEY|33:2.5|42:-|51:-|61:-|71:-|81:-"));
     EXPECT_EQ(lines[6], QString());
 
     const DrawItem* title = s.find(QStringLiteral("Win place strike rate for all Jockeys"));

@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 
 #include "fixtures/RaceFixture.h"
+#include "fixtures/StoredRides.h"
 #include "fixtures/results/ResultsWriter.h"
 
 #include <QFile>
@@ -16,24 +17,8 @@ using namespace tarvex;
 
 namespace {
 
-struct Result {
-    std::int16_t jockey, trainer, place;
-    double dividend;
-};
-
 // Jockey 12 rides for trainers 5 and 9; trainer 5 also has jockey 7.
-const std::vector<Result> kResults = {
-    {12, 5, 1, 4.20}, {12, 5, 2, 3.00}, {12, 9, 1, 5.10}, {12, 9, 4, 9.00}, {12, 5, 0, 2.00},
-    {7, 5, 1, 6.60},  {7, 5, 3, 1.00},  {7, 9, 2, 2.00},  {12, 5, 1, 6.60},
-};
-
-void pass(JockeyTrainerRecord& r, const CountPass& p)
-{
-    startPass(r, p);
-    for (const Result& x : kResults)
-        countResult(r, p, x.jockey, x.trainer, x.place, Currency::fromDouble(x.dividend));
-    finishPass(r, p);
-}
+void pass(JockeyTrainerRecord& r, const CountPass& p) { fixtures::countStoredRides(r, p); }
 
 Currency n(double v) { return Currency::fromDouble(v); }
 
@@ -117,7 +102,7 @@ TEST(StrikeRateCounting, TheResultsFileIsReadWholeRecordsOnlyAndNeverMade)
     ScriptedMessages messages;
     const QString path = dir.filePath(QStringLiteral("BELMONT.TXD"));
     std::vector<ResultRecord> records;
-    for (const Result& x : kResults) {
+    for (const fixtures::StoredRide& x : fixtures::kStoredRides) {
         ResultRecord r = fixtures::result(1, x.place);
         r.JockeyCode = x.jockey;
         r.TrainerCode = x.trainer;

@@ -9,6 +9,7 @@
 
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
+#include "fixtures/StoredRides.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -26,17 +27,6 @@ using namespace tarvex;
 using namespace tarvex::testing;
 
 namespace {
-
-struct StoredResult {
-    std::int16_t jockey, trainer, place;
-    double dividend;
-};
-
-// Jockey 12 (J SMITH) rides for trainers 5 (T BROWN) and 9 (T GREEN); jockey 7 (B JONES) for 5 and 9.
-const std::vector<StoredResult> kResults = {
-    {12, 5, 1, 4.20}, {12, 5, 2, 3.00}, {12, 9, 1, 5.10}, {12, 9, 4, 9.00}, {12, 5, 0, 2.00},
-    {7, 5, 1, 6.60},  {7, 5, 3, 1.00},  {7, 9, 2, 2.00},  {12, 5, 1, 6.60},
-};
 
 // A race prepared elsewhere in metres, its track's list files in a data folder, and the runner of slot 2
 // about to be edited.
@@ -75,10 +65,8 @@ struct PreparedRace {
         services.count = [this](JockeyTrainerRecord& record, const CountPass& pass) {
             if (!resultsKnown)
                 return CountOutcome::NoResultsFile;
-            startPass(record, pass);
-            for (const StoredResult& r : kResults)
-                countResult(record, pass, r.jockey, r.trainer, r.place, Currency::fromDouble(r.dividend));
-            finishPass(record, pass);
+            // Jockey 12 (J SMITH) rides for trainers 5 (T BROWN) and 9 (T GREEN); 7 (B JONES) for 5 and 9.
+            fixtures::countStoredRides(record, pass);
             return CountOutcome::Counted;
         };
         services.showReport = [this](int kind, QWidget*) { reports.push_back(kind); };
@@ -143,6 +131,9 @@ TEST(JockeyTrainerPanel, OtherRacesGetNoListsAndNoTrackMeansNoListFiles)
         EXPECT_EQ(control<QComboBox>(form, "Jolist")->count(), 0);
         EXPECT_FALSE(control<QPushButton>(form, "JOClick")->isEnabled());
         EXPECT_FALSE(QFile::exists(r.jtFile()));
+        // The strike-rate label keeps its design: white, with a border.
+        EXPECT_TRUE(control<QLabel>(form, "JSrate")->autoFillBackground());
+        EXPECT_EQ(control<QLabel>(form, "JSrate")->palette().color(QPalette::Window), paletteColor(15));
     }
     PreparedRace r;
     r.trackBase.clear();
@@ -214,6 +205,14 @@ TEST(JockeyTrainerPanel, NoResultsFileCountsNothingAndSaysSo)
     EXPECT_TRUE(messages.lastText().startsWith("No results file is known"));
     EXPECT_EQ(r.jt.thisjt.Choice, JTKind::Nothing);
     EXPECT_EQ(rate(form), "No stats available:");
+    // The picked jockey can still be made the runner's choice, with no figures.
+    ASSERT_TRUE(control<QPushButton>(form, "JOTRUse")->isVisible());
+    clickButton(&form, "JOTRUse");
+    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(control<QLabel>(form, "Jockey")->text(), "J SMITH");
+    EXPECT_EQ(r.jt.thisjt.Choice, JTKind::JockeyOnly);
+    EXPECT_EQ(r.jt.thisjt.JockeyCode, 12);
+    EXPECT_EQ(rate(form), "Jockey stats w/out Trainer\nRides:0 Wins:0 Places:0\nWin 0% Place 0%");
 }
 
 TEST(JockeyTrainerPanel, UseAppliesThePicksAndSaveWritesThemAtTheTabNumber)

@@ -109,6 +109,18 @@ TEST(TextNumber, ReadsTheLeadingNumber)
     EXPECT_EQ(leadingDigitsValue(QStringLiteral("-30")), 0);
 }
 
+TEST(TextNumber, WritesDecimalTextToFifteenSignificantDigits)
+{
+    struct Case { double value; const char* text; };
+    const Case cases[] = {{0.5, ".5"}, {-0.5, "-.5"}, {1150, "1150"}, {16.96215, "16.96215"},
+                          {57.0 / 100.0 * 100.0, "57"}, {2.0 / 3.0, ".666666666666667"},
+                          {0.0123456789012345, ".0123456789012345"}, {1e-20, ".00000000000000000001"},
+                          {1e20, "100000000000000000000"}, {-0.0, "0"},
+                          {std::numeric_limits<double>::quiet_NaN(), "0"}, {std::numeric_limits<double>::infinity(), "0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalText(c.value), QString::fromLatin1(c.text)) << c.text;
+}
+
 TEST(RaceDates, TwoDigitYearWindowAndRealDates)
 {
     EXPECT_EQ(fullYear(0), 2000);

@@ -83,6 +83,27 @@ TEST(DrawingSurface, ColumnsAreAverageCharacterWidthsAndWrapWhenPassed)
                                       QStringLiteral("xy")}));
 }
 
+TEST(DrawingSurface, DigitColumnsHoldOneDigitEachUntilTheSurfaceIsCleared)
+{
+    RecorderSurface s = pictureRecorder();
+    const double digit = s.textWidth(QStringLiteral("0"));
+    ASSERT_GT(digit, s.averageCharWidth() * 1.1); // the face's digits are wider than its average character
+    s.setColumnUnit(DrawingSurface::ColumnUnit::Digit);
+    s.writeAt(1, QStringLiteral("4000"));
+    s.writeAt(5, QStringLiteral("12")); // four digits end at column 5: same line
+    s.writeAt(1, QStringLiteral("10000"));
+    s.writeAt(5, QStringLiteral("3")); // five run past it: next line
+    s.endLine();
+    EXPECT_EQ(s.lines(), (QStringList{QStringLiteral("400012"), QStringLiteral("10000"), QStringLiteral("3")}));
+    EXPECT_NEAR(s.find(QStringLiteral("12"))->x, 4 * digit, 1e-6);
+    EXPECT_NEAR(s.find(QStringLiteral("3"))->x, 4 * digit, 1e-6);
+
+    s.clear();
+    EXPECT_EQ(s.columnUnit(), DrawingSurface::ColumnUnit::AverageCharacter);
+    s.writeAt(5, QStringLiteral("x"));
+    EXPECT_NEAR(s.find(QStringLiteral("x"))->x, 4 * s.averageCharWidth(), 1e-6);
+}
+
 TEST(DrawingSurface, FontsAndColoursAreRecordedAndLineHeightFollowsTheFont)
 {
     RecorderSurface s;

@@ -4,6 +4,7 @@
 #include "fixtures/RaceFixture.h"
 #include "fixtures/TempHome.h"
 #include "platform/Messages.h"
+#include "platform/TextNumber.h"
 #include "results/SearchResultsFile.h"
 #include "results/StrikeRateTexts.h"
 

@@ -76,6 +76,30 @@ TEST(StrikeRateListing, ScreenTablesOfReports2To8HaveAnEmptyLineAndReport5ItsTop
     EXPECT_EQ(surface->lines()[surface->lines().size() - 2], QString());
 }
 
+TEST(StrikeRateListing, OnTheReportViewFourDigitCountsKeepTheirRowOnOneLineAndHeadingsApart)
+{
+    // The report view's picture and font.
+    RecorderSurface view(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
+    Tally lines = emptyLines(8);
+    lines[0].Firsts = Currency::fromInt(1000);
+    lines[0].Seconds = Currency::fromInt(1000);
+    lines[0].Thirds = Currency::fromInt(1000);
+    lines[0].Others = Currency::fromInt(1000);
+    lines[0].WinDividends = Currency::fromInt(5000);
+    lines[0].PlaceDividends = Currency::fromInt(4000);
+    drawStrikeRateListing(view, 8, lines);
+
+    ASSERT_EQ(view.lines().size(), 4 + strikeRateReport(8).rows);
+    const std::map<int, QString> row1{{1, lines[0].label(strikeRateReport(8).labelCriterion)},
+                                      {15, "1000"}, {20, "1000"}, {25, "1000"}, {30, "1000"}, {37, "4000"},
+                                      {45, "25%"}, {55, "75%"}, {65, "$5"}, {75, "$1.33"}};
+    EXPECT_EQ(piecesOfLine(view, 4), row1);
+    EXPECT_GT(fixtures::narrowestGap(view.log(), 4), 0.0);
+    // Every heading keeps at least a blank's width from the next.
+    EXPECT_GE(fixtures::narrowestGap(view.log(), 2), view.textWidth(QStringLiteral(" ")));
+    EXPECT_LE(view.find(QStringLiteral("AvePlace $"))->x2, view.scaleWidth());
+}
+
 TEST(StrikeRateListing, PrintedReportHasItsOwnWordingAndColumns)
 {
     RecorderSurface job;

@@ -1,6 +1,7 @@
 // The search passes in memory and the listing: chained passes keep the file's order, races are counted
 // once, the place pass's source count, and the listing's cells and drawing (rules for Other and Total,
 // the rates' divisors and the number texts), with the printed form.
+#include "fixtures/DrawnLines.h"
 #include "fixtures/QStringPrinting.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/results/ResultsWriter.h"
@@ -217,6 +218,31 @@ TEST(SearchListing, StoresTheCappedOtherForThePrintout)
     results.racecount = 100;
     searchListingCells(results);
     EXPECT_EQ(results.row(1).Others, Currency::fromInt(70));
+}
+
+TEST(SearchListing, OnScreenAFourDigitFirstCountKeepsToItsColumnAndAFiveDigitOneWraps)
+{
+    struct Case {
+        int firsts;
+        int figureLines;
+    };
+    for (const Case c : {Case{1000, 1}, Case{9999, 1}, Case{10000, 2}}) {
+        ResultsState results;
+        results.tally.assign(6, TallyRow());
+        results.row(1).Firsts = Currency::fromInt(c.firsts);
+        results.row(1).Seconds = Currency::fromInt(1200);
+        RecorderSurface screen(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
+        drawSearchListing(screen, results);
+        const QStringList lines = screen.lines();
+        ASSERT_EQ(lines.size(), 5 + c.figureLines) << c.firsts;
+        EXPECT_TRUE(lines[5].startsWith(QString::number(c.firsts))) << c.firsts;
+        const DrawItem* second = screen.find(QStringLiteral("1200"));
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->column, 5);
+        EXPECT_EQ(second->lineIndex, 4 + c.figureLines) << c.firsts;
+        // The headings stand apart.
+        EXPECT_GE(fixtures::narrowestGap(screen.log(), 3), screen.textWidth(QStringLiteral(" "))) << c.firsts;
+    }
 }
 
 TEST(SearchListing, DrawsAndPrintsItsLines)

@@ -220,8 +220,8 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
     EXPECT_EQ(numberTextOf(0.5), " .5");
     EXPECT_EQ(numberTextOf(-0.5), "-.5");
     EXPECT_EQ(numberTextOf(2), " 2");
-    EXPECT_EQ(trimmedNumberTextOf(16.96215), "16.96215");
-    EXPECT_EQ(trimmedNumberTextOf(1150), "1150");
+    EXPECT_EQ(decimalText(16.96215), "16.96215");
+    EXPECT_EQ(decimalText(1150), "1150");
     EXPECT_EQ(leadingCurrency(QStringLiteral("2.00015")), Currency::fromRaw(20002)) << "a written half, to even";
     EXPECT_EQ(leadingCurrency(QStringLiteral("1 6.96215_S")), Currency::fromRaw(169622));
     EXPECT_EQ(leadingCurrency(QStringLiteral("&H10")), Currency::fromInt(16));

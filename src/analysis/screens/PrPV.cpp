@@ -426,13 +426,7 @@ void PrPV::keyPressEvent(QKeyEvent* event)
         showHelp(helpFile(), helpContextOfFocus());
         return;
     }
-    // The screen has no cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    // Enter presses the button that has the focus, and no other.
-    if (pressFocusedButton(this, event))
+    if (noCancelScreenKey(this, event))
         return;
     QDialog::keyPressEvent(event);
 }

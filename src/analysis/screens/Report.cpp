@@ -205,12 +205,7 @@ void Report::keyPressEvent(QKeyEvent* event)
         return;
     }
     // The view has no cancel button: Escape does not close it (Back and the close box do).
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    // Enter presses the button that has the focus, and no other.
-    if (pressFocusedButton(this, event))
+    if (noCancelScreenKey(this, event))
         return;
     QDialog::keyPressEvent(event);
 }

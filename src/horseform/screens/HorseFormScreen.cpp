@@ -263,6 +263,7 @@ void HorseFormScreen::buildControls()
     JSrate_->setAlignment(Qt::AlignCenter);
     JSrate_->setWordWrap(true);
     JSrate_->setAccessibleName(QStringLiteral("Jockey and trainer strike rates"));
+    setColours(JSrate_, kWhite, kBlack, true);
     setTip(JSrate_, QStringLiteral("The win and place strike rate for the selected Jockey (Blue + White), Trainer(Blue + Yellow)  or Both (White +  Black)"));
     // Three lines of strike rates ("Win 16.66% ($15.5)  Place 33.33%") fit its width in a smaller type.
     QFont rateFont = JSrate_->font();
@@ -833,12 +834,8 @@ bool HorseFormScreen::eventFilter(QObject* watched, QEvent* event)
 void HorseFormScreen::keyPressEvent(QKeyEvent* event)
 {
     // The form has no cancel button: Escape does not close it (only Back, Save and the close box do).
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
     // Enter presses the button that has the focus (the boxes take Enter for their reminder first).
-    if (pressFocusedButton(this, event))
+    if (noCancelScreenKey(this, event))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -179,13 +179,14 @@ void JockeyTrainerPanel::listButton(Side side)
             c_.JOTRUse->hide();
         return;
     }
-    if (!countPass(pass))
-        return;
+    // The picked codes are kept and the choice can be applied even when no results can be counted.
     if (trainer > 0)
         jt_.thisjt.TrainerCode = trainer;
     if (jockey > 0)
         jt_.thisjt.JockeyCode = jockey;
     c_.JOTRUse->show();
+    if (!countPass(pass))
+        return;
 
     const std::int16_t kind = pass.combo ? JTKind::Pair : (jockeySide ? JTKind::JockeyOnly : JTKind::TrainerOnly);
     jt_.thisjt.Choice = kind;
@@ -324,7 +325,7 @@ void JockeyTrainerPanel::nameGotFocus(Side side)
     // The reset: the jockey rating, the strike rates, both lists and the choice.
     c_.JockeyRating->setCurrentIndex(0);
     race_.thishorse.JockeyRating = 0;
-    c_.JSrate->setText(kindHeading(JTKind::Nothing));
+    setRate(kindHeading(JTKind::Nothing));
     for (Side s : {Side::Jockey, Side::Trainer}) {
         QComboBox* list = s == Side::Jockey ? c_.Jolist : c_.TRlist;
         if (list->isVisible() && list->count() > 0)

@@ -17,4 +17,13 @@ bool pressFocusedButton(QWidget* screen, QKeyEvent* event)
     return true;
 }
 
+bool noCancelScreenKey(QWidget* screen, QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return pressFocusedButton(screen, event);
+}
+
 } // namespace tarvex

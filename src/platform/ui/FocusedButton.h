@@ -10,4 +10,8 @@ namespace tarvex {
 // returns true (the key is used). False for any other key or focus.
 bool pressFocusedButton(QWidget* screen, QKeyEvent* event);
 
+// The keys of a screen that has no cancel button: Escape is used up (it never closes the screen) and
+// Enter presses the focused button as above. True when the key was used.
+bool noCancelScreenKey(QWidget* screen, QKeyEvent* event);
+
 } // namespace tarvex
