@@ -10,7 +10,9 @@ cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 900) | tee "$build/ctest.log"
+# The test programs also run with LeakSanitizer on: a screen or chart that loses what it made fails them.
+(cd "$build" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ctest --output-on-failure -j "$(nproc)" --timeout 900) \
+  | tee "$build/ctest.log"
 
 # A second build with clang: the whole program with warnings as errors, the sanitizers and libFuzzer's
 # instrumentation, then every fuzz target run from a fixed seed for a bounded number of inputs.

@@ -2,6 +2,7 @@
 
 #include "analysis/ShortNumber.h"
 #include "platform/Messages.h"
+#include "platform/TextNumber.h"
 #include "results/ResultsFile.h"
 
 #include <QRegularExpression>
@@ -46,10 +47,9 @@ struct LikeWinnerFigures {
 ProfileLine averageLine(const QString& plainLabel, const QString& pointLabel, double quotient, const QString& prefix = {})
 {
     const QString text = trimmedShortNumber(quotient);
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
+    if (!text.contains(u'.'))
         return {plainLabel, prefix + text};
-    return {pointLabel, prefix + text.left(point + 3)};
+    return {pointLabel, prefix + cutAfterPoint(text, 2)};
 }
 
 } // namespace

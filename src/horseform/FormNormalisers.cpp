@@ -15,12 +15,7 @@ bool boxEmpty(const QString& text) { return text.trimmed().isEmpty(); }
 QString numberText(Currency value)
 {
     // The printed number text, with the zero before the point that the boxes show (0.0005, -0.5).
-    QString text = printNumber(value);
-    if (text.startsWith(u'.'))
-        text.prepend(u'0');
-    else if (text.startsWith(QStringLiteral("-.")))
-        text.insert(1, u'0');
-    return text;
+    return withZeroBeforePoint(printNumber(value));
 }
 
 QString numberText(double value) { return numberText(Currency::fromDouble(value)); }

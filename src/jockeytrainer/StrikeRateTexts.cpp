@@ -8,15 +8,6 @@ namespace {
 
 const QString kReturn = QStringLiteral("\r");
 
-// The text cut after `decimals` digits behind its point (no rounding).
-QString cutAfter(const QString& text, int decimals)
-{
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        return text;
-    return text.left(point + 1 + decimals);
-}
-
 } // namespace
 
 std::optional<QString> strikePercentText(double count, double runs)
@@ -25,19 +16,14 @@ std::optional<QString> strikePercentText(double count, double runs)
         return std::nullopt;
     // The ratio to 15 significant digits, then the percentage written out with its zero before the point.
     const double ratio = QString::number(count / runs, 'g', 15).toDouble();
-    QString text = decimalText(ratio * 100.0);
-    if (text.startsWith(u'.'))
-        text.prepend(u'0');
-    else if (text.startsWith(QStringLiteral("-.")))
-        text.insert(1, u'0');
-    return cutAfter(text, 2) + u'%';
+    return cutAfterPoint(withZeroBeforePoint(decimalText(ratio * 100.0)), 2) + u'%';
 }
 
 QString perWinText(Currency dividends, Currency wins)
 {
     if (wins.raw() <= 0)
         return QStringLiteral("$0");
-    return u'$' + cutAfter(decimalText(dividends.toDouble() / wins.toDouble()), 1);
+    return u'$' + cutAfterPoint(decimalText(dividends.toDouble() / wins.toDouble()), 1);
 }
 
 QString kindHeading(std::int16_t kind)

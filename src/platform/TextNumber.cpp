@@ -140,4 +140,19 @@ QString decimalText(double value)
     return text;
 }
 
+QString cutAfterPoint(const QString& text, int digits)
+{
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? text : text.left(point + 1 + digits);
+}
+
+QString withZeroBeforePoint(QString text)
+{
+    if (text.startsWith(u'.'))
+        text.prepend(u'0');
+    else if (text.startsWith(QStringLiteral("-.")))
+        text.insert(1, u'0');
+    return text;
+}
+
 } // namespace tarvex

@@ -23,4 +23,12 @@ double leadingDigitsValue(const QString& text);
 // zero and for a value that is not finite.
 QString decimalText(double value);
 
+// A number text cut `digits` characters after its point, never rounded ("2.3666" cut after 2 is "2.36");
+// a text without a point stays whole.
+QString cutAfterPoint(const QString& text, int digits);
+
+// A number text with the zero before the point that decimalText and the printed numbers leave out
+// (".5" gives "0.5", "-.5" "-0.5").
+QString withZeroBeforePoint(QString text);
+
 } // namespace tarvex

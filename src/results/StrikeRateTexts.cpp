@@ -21,11 +21,7 @@ QString percentText(double percentage)
 
 QString amountText(double value)
 {
-    QString text = decimalText(value);
-    const qsizetype point = text.indexOf(u'.');
-    if (point >= 0)
-        text.truncate(point + 3);
-    return u'$' + text;
+    return u'$' + cutAfterPoint(decimalText(value), 2);
 }
 
 QString placeAmountText(double value)

@@ -121,6 +121,17 @@ TEST(TextNumber, WritesDecimalTextToFifteenSignificantDigits)
         EXPECT_EQ(decimalText(c.value), QString::fromLatin1(c.text)) << c.text;
 }
 
+TEST(TextNumber, CutsAfterThePointAndPutsTheZeroBeforeIt)
+{
+    EXPECT_EQ(cutAfterPoint(QStringLiteral("2.36666"), 2), QStringLiteral("2.36"));
+    EXPECT_EQ(cutAfterPoint(QStringLiteral("4.5"), 2), QStringLiteral("4.5"));
+    EXPECT_EQ(cutAfterPoint(QStringLiteral("1200"), 2), QStringLiteral("1200"));
+    EXPECT_EQ(cutAfterPoint(QStringLiteral(".75"), 1), QStringLiteral(".7"));
+    EXPECT_EQ(withZeroBeforePoint(QStringLiteral(".5")), QStringLiteral("0.5"));
+    EXPECT_EQ(withZeroBeforePoint(QStringLiteral("-.5")), QStringLiteral("-0.5"));
+    EXPECT_EQ(withZeroBeforePoint(QStringLiteral("12.5")), QStringLiteral("12.5"));
+}
+
 TEST(RaceDates, TwoDigitYearWindowAndRealDates)
 {
     EXPECT_EQ(fullYear(0), 2000);
