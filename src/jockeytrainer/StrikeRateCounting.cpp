@@ -95,14 +95,17 @@ CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& re
     }
     JockeyTrainerRecord counted = record;
     startPass(counted, pass);
-    for (int n = 1; n <= file.wholeRecords(); ++n) {
-        const ResultFields r = file.fields(n);
+    const bool read = file.scan([&](int, const ResultFields& r) {
         countResult(counted, pass, r.int16(ResultOffset::JockeyCode), r.int16(ResultOffset::TrainerCode), r.place(),
                     r.startingPrice());
+    });
+    if (!read) {
+        reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
+        return CountOutcome::Failed;
     }
     finishPass(counted, pass);
     record = counted;
-    return CountOutcome::Counted;
+    return file.wholeRecords() > 0 ? CountOutcome::Counted : CountOutcome::CountedNothing;
 }
 
 } // namespace tarvex

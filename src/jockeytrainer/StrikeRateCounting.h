@@ -41,6 +41,7 @@ void finishPass(JockeyTrainerRecord& record, const CountPass& pass);
 
 enum class CountOutcome {
     Counted,
+    CountedNothing, // the results file holds no whole record: the counted groups are zeroed, nothing more
     NoResultsFile, // no results file is known for the track, or it is missing: nothing counted
     Failed,        // the results file could not be read (reported, naming it): nothing counted
 };

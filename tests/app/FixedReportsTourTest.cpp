@@ -12,6 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -66,4 +69,26 @@ TEST_F(FixedReportsTour, EachReportButtonShowsItsTableAndPrintsIt)
     for (const QFileInfo& pdf : pdfs)
         EXPECT_GT(pdf.size(), 0) << pdf.fileName().toStdString();
     controller.endProgram();
+
+    // The printed text holds the rows the report view showed (blanks aside: the columns differ).
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const auto withoutBlanks = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    for (int report = 1; report <= kStrikeRateReportCount; ++report) {
+        QProcess tool;
+        tool.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdfs[report - 1].filePath(), QStringLiteral("-")});
+        ASSERT_TRUE(tool.waitForFinished(30000));
+        QStringList printedLines;
+        for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n'))
+            printedLines << withoutBlanks(line);
+        EXPECT_TRUE(printedLines.contains(withoutBlanks(strikeRateReport(report).printTitle))) << report;
+        const QStringList& table = tables[static_cast<std::size_t>(report - 1)];
+        const int firstRow = report == 1 ? 3 : 4;
+        for (int row = 0; row < strikeRateReport(report).rows; ++row) {
+            const QString shown = withoutBlanks(table.value(firstRow + row));
+            ASSERT_FALSE(shown.isEmpty()) << report << " " << row;
+            EXPECT_TRUE(printedLines.contains(shown)) << report << " " << shown.toStdString();
+        }
+    }
 }

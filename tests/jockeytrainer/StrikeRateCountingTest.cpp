@@ -134,5 +134,11 @@ TEST(StrikeRateCounting, TheResultsFileIsReadWholeRecordsOnlyAndNeverMade)
     EXPECT_EQ(countOverResults(QString(), r, applyPass(JTKind::JockeyOnly, 12, 0)), CountOutcome::NoResultsFile);
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_EQ(r.encode(), untouched.encode());
+
+    // A results file without one whole record: the pass is made, zeroing the group, and says it counted nothing.
+    fixtures::writeBytes(path, partial);
+    EXPECT_EQ(countOverResults(path, r, applyPass(JTKind::JockeyOnly, 12, 0)), CountOutcome::CountedNothing);
+    EXPECT_EQ(r.JockeyRides, n(0));
+    EXPECT_EQ(r.JockeyPerWin, QStringLiteral("$0"));
     EXPECT_TRUE(messages.shown().empty());
 }

@@ -37,6 +37,7 @@ struct PreparedRace {
     QString horseFile;
     QString trackBase;
     bool resultsKnown = true;
+    bool resultsStored = true; // the results file holds stored results
     std::vector<int> reports;
 
     explicit PreparedRace(int mode = RaceFileMode::PreparedMetric)
@@ -65,6 +66,11 @@ struct PreparedRace {
         services.count = [this](JockeyTrainerRecord& record, const CountPass& pass) {
             if (!resultsKnown)
                 return CountOutcome::NoResultsFile;
+            if (!resultsStored) {
+                startPass(record, pass);
+                finishPass(record, pass);
+                return CountOutcome::CountedNothing;
+            }
             // Jockey 12 (J SMITH) rides for trainers 5 (T BROWN) and 9 (T GREEN); 7 (B JONES) for 5 and 9.
             fixtures::countStoredRides(record, pass);
             return CountOutcome::Counted;
@@ -213,6 +219,29 @@ TEST(JockeyTrainerPanel, NoResultsFileCountsNothingAndSaysSo)
     EXPECT_EQ(r.jt.thisjt.Choice, JTKind::JockeyOnly);
     EXPECT_EQ(r.jt.thisjt.JockeyCode, 12);
     EXPECT_EQ(rate(form), "Jockey stats w/out Trainer\nRides:0 Wins:0 Places:0\nWin 0% Place 0%");
+}
+
+TEST(JockeyTrainerPanel, AResultsFileWithoutResultsShowsZerosAndKeepsTheChoiceAndColours)
+{
+    ScriptedMessages messages;
+    PreparedRace r;
+    r.resultsStored = false;
+    HorseFormScreen form(r.race, r.hooks());
+    showActive(&form);
+    const QPalette before = control<QLabel>(form, "JSrate")->palette();
+    clickButton(&form, "TRClick");
+    pickEntry(form, "TRlist", 2);
+    clickButton(&form, "TRClick");
+    EXPECT_EQ(rate(form), "Trainer stats w/out Jockey\nStarts:0 Wins:0 Places:0\nWin 0% Place 0%");
+    EXPECT_EQ(r.jt.thisjt.Choice, JTKind::Nothing);
+    EXPECT_EQ(control<QLabel>(form, "JSrate")->palette().color(QPalette::Window), before.color(QPalette::Window));
+    EXPECT_EQ(r.jt.thisjt.TrainerCode, 9);
+    EXPECT_TRUE(control<QPushButton>(form, "JOTRUse")->isVisible());
+    // Using the pick still makes it the runner's choice.
+    clickButton(&form, "JOTRUse");
+    EXPECT_EQ(r.jt.thisjt.Choice, JTKind::TrainerOnly);
+    EXPECT_EQ(control<QLabel>(form, "JSrate")->palette().color(QPalette::Window), paletteColor(9));
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 TEST(JockeyTrainerPanel, UseAppliesThePicksAndSaveWritesThemAtTheTabNumber)

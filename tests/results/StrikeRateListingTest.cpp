@@ -146,3 +146,25 @@ TEST(StrikeRateListing, PrintedReportHasItsOwnWordingAndColumns)
     EXPECT_EQ(s1, cells);
     EXPECT_EQ(seed.lines().back(), QStringLiteral(" The strike rate for the winner being in the top 6 is 70 %."));
 }
+
+TEST(StrikeRateListing, PrintedRowsCarryTheirReportsLabels)
+{
+    // Reports 6, 7 and 8 keep their labels in their own fields, and the paper reads them from there.
+    const struct {
+        int report;
+        const char* labels;
+    } cases[] = {
+        {4, "R1    |R2    |R3    |R4    |R5    |R6    |R7    |R8    |R9    |R10   "},
+        {6, "1-3     |3-6     |6-9     |9-12    |12-15   |>15     "},
+        {7, "0-1     |1-2     |2-3     |3-4     |4-5     |>5      "},
+        {8, "1       |2       |3       |4       |5       |6       |7       |8       |9       |>10     "},
+    };
+    for (const auto& c : cases) {
+        RecorderSurface job;
+        printstrikerates(job, c.report, emptyLines(c.report), QStringLiteral("RANDWICK"), QDate(2024, 3, 5));
+        QStringList labels;
+        for (int row = 0; row < strikeRateReport(c.report).rows; ++row)
+            labels << piecesOfLine(job, 8 + row).at(1);
+        EXPECT_EQ(labels.join(u'|'), QString::fromLatin1(c.labels)) << c.report;
+    }
+}

@@ -135,6 +135,8 @@ TEST(FixedReportButtons, TwoPressesLeaveOnlyTheSecondReportAndPrintItsRows)
     EXPECT_TRUE(tallyRow(f.results.tally, 1).TabKey.trimmed().isEmpty());
     EXPECT_EQ(f.shownLines.last(), QStringLiteral(" The strike rate for the winner being in the top 6 is 100 %."));
     EXPECT_EQ(f.results.top6strikerate, Currency::fromInt(1));
+    EXPECT_TRUE(f.press(1)); // another report leaves the seed report's figure alone
+    EXPECT_EQ(f.results.top6strikerate, Currency::fromInt(1));
 
     // Three copies, three jobs, each with the same rows as the screen.
     ASSERT_EQ(printing.jobCount(), 3);

@@ -23,6 +23,12 @@ namespace tarvex {
 namespace {
 
 const QString kShowRate = QStringLiteral("&Show SRate and %");
+
+// True when the pass went over the whole results file (which may hold no stored result).
+bool passMade(CountOutcome outcome)
+{
+    return outcome == CountOutcome::Counted || outcome == CountOutcome::CountedNothing;
+}
 // The help of the question before a name is typed.
 const QString kTypedNameHelpFile = QStringLiteral("DEMO.HLP");
 constexpr int kTypedNameHelp = 1000;
@@ -151,15 +157,13 @@ std::int16_t JockeyTrainerPanel::pickedCode(Side side) const
     return item ? codeOfText(item->text()) : 0;
 }
 
-bool JockeyTrainerPanel::countPass(const CountPass& pass)
+CountOutcome JockeyTrainerPanel::countPass(const CountPass& pass)
 {
     const CountOutcome outcome = services_.count ? services_.count(jt_.thisjt, pass) : CountOutcome::NoResultsFile;
-    if (outcome == CountOutcome::Counted)
-        return true;
     if (outcome == CountOutcome::NoResultsFile)
         showMessage(QStringLiteral("No results file is known for this track, so no strike rates can be counted."),
                 kProductTitle, MsgButtons::Ok, MsgIcon::Information);
-    return false;
+    return outcome;
 }
 
 void JockeyTrainerPanel::listButton(Side side)
@@ -185,12 +189,17 @@ void JockeyTrainerPanel::listButton(Side side)
     if (jockey > 0)
         jt_.thisjt.JockeyCode = jockey;
     c_.JOTRUse->show();
-    if (!countPass(pass))
+    const CountOutcome outcome = countPass(pass);
+    if (!passMade(outcome))
         return;
 
     const std::int16_t kind = pass.combo ? JTKind::Pair : (jockeySide ? JTKind::JockeyOnly : JTKind::TrainerOnly);
-    jt_.thisjt.Choice = kind;
-    setKindColours(kind);
+    // The choice and the colours go with the stored results counted: a results file without any leaves
+    // them as they were, under the heading of what was asked for.
+    if (outcome == CountOutcome::Counted) {
+        jt_.thisjt.Choice = kind;
+        setKindColours(kind);
+    }
     QString heading = kindHeading(kind);
     if (kind == JTKind::Pair && !jockeySide)
         heading += u'.';
@@ -232,7 +241,7 @@ void JockeyTrainerPanel::JOTRUse_Click()
     if (kind != JTKind::Pair)
         clearcombostats(j);
     const CountPass pass = applyPass(kind, jockey, trainer);
-    if (pass.countsAnything() && !countPass(pass)) {
+    if (pass.countsAnything() && !passMade(countPass(pass))) {
         // Without results the chosen groups hold no figures of anyone else.
         startPass(j, pass);
         finishPass(j, pass);

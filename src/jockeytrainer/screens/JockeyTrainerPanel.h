@@ -66,7 +66,7 @@ private:
     void setRate(const QString& text);
     void setKindColours(std::int16_t kind);
     std::int16_t pickedCode(Side side) const;
-    bool countPass(const CountPass& pass);
+    CountOutcome countPass(const CountPass& pass);
 
     void nameClicked(Side side);
     void nameGotFocus(Side side);

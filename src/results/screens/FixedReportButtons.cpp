@@ -31,7 +31,11 @@ bool reports_Click(int index, RaceState& race, ResultsState& results, QWidget* p
     DrawingSurface& picture = view.picture().surface();
     picture.clear();
     view.setRaceCaption();
-    results.top6strikerate = drawStrikeRateListing(picture, report, results.tally);
+    const Currency top6 = drawStrikeRateListing(picture, report, results.tally);
+    // Only the seed report works out the strike rate for the winner being in the top 6; the other
+    // reports leave the last one as it was.
+    if (report == 5)
+        results.top6strikerate = top6;
     view.showModal();
     return true;
 }
