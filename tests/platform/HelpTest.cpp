@@ -8,6 +8,9 @@
 #include "fixtures/RaceFixture.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -108,4 +111,32 @@ TEST(Help, TheHelpWindowShowsTheTopicAndMovesToTheNext)
         EXPECT_EQ(scripted.helpRequests().front(), std::make_pair(helpFile, 202));
     }
     EXPECT_EQ(findHelpWindow(), nullptr);
+}
+
+TEST(Help, HelpAskedForOnAModalScreenCanBeReadAndClosed)
+{
+    QTemporaryDir dir;
+    const QString helpFile = dir.filePath(QStringLiteral("Tarvex V2002.hlp"));
+    WindowedHelp help;
+
+    QDialog screen;
+    screen.setWindowModality(Qt::ApplicationModal);
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    showHelp(helpFile, 201);
+    HelpWindow* window = findHelpWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The screen's modality does not shut the help window out: a click on its Close button, sent the way
+    // the windowing system sends it, closes it.
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("HelpClose"));
+    ASSERT_NE(close, nullptr);
+    const QPoint at = close->mapTo(window, close->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_FALSE(window->isVisible());
+    screen.hide();
+
+    // With no modal screen up the help window blocks nothing.
+    showHelp(helpFile, 202);
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
 }

@@ -68,6 +68,14 @@ void HelpWindow::showHelp(const QString& helpFile, int context)
     HelpWindow* w = theWindow().data();
     w->context_ = context;
     w->showPage(helpPageFor(helpFile, context));
+    // Asked for on a modal screen, the window would be shut out by that screen until it closes: it is then
+    // modal itself, above the screen, until its Close button hides it.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != w ? Qt::ApplicationModal : Qt::NonModal;
+    if (w->windowModality() != modality) {
+        w->hide(); // modality changes only while the window is hidden
+        w->setWindowModality(modality);
+    }
     w->show();
     w->raise();
     w->activateWindow();

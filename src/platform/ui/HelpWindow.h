@@ -2,7 +2,8 @@
 // The help window: one small top-level window (object name "HelpWindow") with the help text in a
 // browser. showHelp() opens it at the topic of a context number, or moves the open window to it; the
 // text comes from the program's help file when it can be shown, otherwise from the built-in topics
-// (HelpPage). It is the windowed program's help presenter (installWidgetPresenters).
+// (HelpPage). Asked for while a modal screen is up, it is modal itself so that it can be read and closed.
+// It is the windowed program's help presenter (installWidgetPresenters).
 #include "platform/HelpPage.h"
 
 #include <QWidget>
