@@ -98,6 +98,7 @@ TEST(ShowGr, ControlsAndTheDataViewItOpensOn)
         EXPECT_EQ(b->pos(), QPoint(twipsToPixels(c.left), twipsToPixels(c.top))) << c.name;
         EXPECT_TRUE(screen.rect().contains(b->geometry())) << c.name << " is cut off";
     }
+    EXPECT_EQ(screen.width(), control<QWidget>(&screen, "MSChart2")->width()) << "the chart fills the width";
     EXPECT_EQ(control<QPushButton>(&screen, "Com1run")->accessibleName(), QString()) << "Qt reads the caption less its &";
     EXPECT_EQ(scratchLabel(screen), "No Scratching(s)");
     expectPlainAccessibleNames(screen);

@@ -69,9 +69,9 @@ void ShowGr::buildControls()
 {
     // The design's "MS Sans Serif" 8.25 bold.
     setFont(SurfaceFont{QStringLiteral("MS Sans Serif"), 8.25, true}.toQFont());
-    // The client area holds every control whole: the design's outer size (9330 by 6600 twips) cuts off
-    // the lower row of run buttons and the right edge of the picture box.
-    setFixedSize(twipsToPixels(9405), twipsToPixels(6675));
+    // The client area holds every control whole and is as wide as the chart: the design's outer size
+    // (9330 by 6600 twips) cuts off the lower row of run buttons and the chart's right edge.
+    setFixedSize(twipsToPixels(9375), twipsToPixels(6675));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
