@@ -3,9 +3,10 @@
 #include "analysis/ProminenceRanking.h"
 #include "analysis/ProminenceReport.h"
 #include "analysis/RaceLine.h"
+#include "analysis/ReportCaption.h"
 #include "analysis/ShortNumber.h"
+#include "platform/RaceDates.h"
 
-#include <QLocale>
 
 namespace tarvex {
 namespace {
@@ -53,11 +54,8 @@ void runnersTable(DrawingSurface& s, const std::vector<RunnerRecord>& ratings, c
 
 QString raceReportTitle(const RaceState& race, const QDate& today)
 {
-    const RaceDetailTexts boxes = race.raceDetails();
-    return QStringLiteral("Report for: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed()
-        + QStringLiteral(" on ") + race.racedatelong + QStringLiteral(" over ")
-        + raceLengthWords(boxes.raceLength.trimmed(), race.metric) + QStringLiteral(" on ")
-        + QLocale::c().toString(today, QStringLiteral("dd-MMMM-yyyy")) + QStringLiteral(" For $")
+    return QStringLiteral("Report for: ") + reportRaceDescription(race) + QStringLiteral(" on ") + printedDate(today)
+        + QStringLiteral(" For $")
         + trimmedShortNumber(race.thisrace.Prize);
 }
 

@@ -4,12 +4,16 @@
 
 namespace tarvex {
 
-QString reportRaceCaption(const RaceState& race)
+QString reportRaceDescription(const RaceState& race)
 {
     const RaceDetailTexts boxes = race.raceDetails();
-    return QStringLiteral("Current track: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed()
-        + QStringLiteral(" on ") + race.racedatelong + QStringLiteral(" over ")
-        + raceLengthWords(boxes.raceLength, race.metric);
+    return boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed() + QStringLiteral(" on ")
+        + race.racedatelong + QStringLiteral(" over ") + raceLengthWords(boxes.raceLength, race.metric);
+}
+
+QString reportRaceCaption(const RaceState& race)
+{
+    return QStringLiteral("Current track: ") + reportRaceDescription(race);
 }
 
 } // namespace tarvex

@@ -10,4 +10,8 @@ namespace tarvex {
 
 QString reportRaceCaption(const RaceState& race);
 
+// The race as the report captions and printed headings name it: the venue box's text (untrimmed),
+// " Race ", the race number, " on ", the long race date, " over " and the length with its unit.
+QString reportRaceDescription(const RaceState& race);
+
 } // namespace tarvex

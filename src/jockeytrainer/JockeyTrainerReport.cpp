@@ -1,12 +1,13 @@
 #include "jockeytrainer/JockeyTrainerReport.h"
 
 #include "analysis/RaceLine.h"
+#include "analysis/ReportCaption.h"
 #include "platform/PrintedBanner.h"
+#include "platform/RaceDates.h"
 #include "platform/TextNumber.h"
 #include "jockeytrainer/StrikeRateTexts.h"
 #include "results/StrikeRateTexts.h"
 
-#include <QLocale>
 #include <algorithm>
 
 namespace tarvex {
@@ -137,11 +138,7 @@ int drawJockeyTrainerReport(DrawingSurface& s, int reportKind, const std::vector
 
 QString jockeyTrainerPrintHeading(const RaceState& race, const QDate& today)
 {
-    const RaceDetailTexts boxes = race.raceDetails();
-    return QStringLiteral("Report for: ") + boxes.venue + QStringLiteral(" Race ") + boxes.raceNumber.trimmed() +
-           QStringLiteral(" on ") + race.racedatelong + QStringLiteral(" over ") +
-           raceLengthWords(boxes.raceLength, race.metric) + QStringLiteral(" on ") +
-           QLocale::c().toString(today, QStringLiteral("dd-MMMM-yyyy"));
+    return QStringLiteral("Report for: ") + reportRaceDescription(race) + QStringLiteral(" on ") + printedDate(today);
 }
 
 void printJockeyTrainerReport(DrawingSurface& p, int reportKind, const std::vector<JockeyTrainerRecord>& records,

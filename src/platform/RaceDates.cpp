@@ -1,5 +1,7 @@
 #include "platform/RaceDates.h"
 
+#include <QLocale>
+
 #include "platform/TextNumber.h"
 
 #include <algorithm>
@@ -62,6 +64,11 @@ QString formatRaceDate(const QDate& date)
         .arg(date.month(), 2, 10, QLatin1Char('0'))
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(date.year() % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString printedDate(const QDate& date)
+{
+    return QLocale::c().toString(date, QStringLiteral("dd-MMMM-yyyy"));
 }
 
 } // namespace tarvex

@@ -21,4 +21,8 @@ std::optional<QDate> dateOfParts(const QString& month, const QString& day, const
 // "MM_DD_YY" for a date.
 QString formatRaceDate(const QDate& date);
 
+// The date printed on reports: two-digit day, the month's full English name, four-digit year
+// ("05-April-2002").
+QString printedDate(const QDate& date);
+
 } // namespace tarvex

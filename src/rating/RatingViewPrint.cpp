@@ -1,5 +1,6 @@
 #include "rating/RatingViewPrint.h"
 
+#include "platform/RaceDates.h"
 #include "rating/PrintNumber.h"
 
 namespace tarvex {
@@ -25,7 +26,7 @@ void printWholeField(DrawingSurface& p, const RaceState& race, RatingState& rati
     p.print();
     const QString track = trackConditionPart(race);
     if (!track.isEmpty())
-        p.writeAt(2, QStringLiteral("Printed on ") + today.toString(QStringLiteral("dd-MMMM-yyyy")) + track);
+        p.writeAt(2, QStringLiteral("Printed on ") + printedDate(today) + track);
     p.endLine();
     p.print();
     p.setFontUnderline(false);

@@ -1,8 +1,8 @@
 #include "results/SearchListing.h"
 
 #include "platform/PrintedBanner.h"
+#include "platform/RaceDates.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -132,7 +132,7 @@ void printSearchResults(DrawingSurface& surface, const ResultsState& results, co
     surface.print(printedBanner());
     surface.setFontSize(12);
     surface.print(QStringLiteral("Report for: ") + venue + QStringLiteral(", printed on ")
-                  + QLocale(QLocale::English).toString(today, QStringLiteral("dd-MMMM-yyyy")));
+                  + printedDate(today));
     surface.endLine();
     const TallyRow row = results.tally.empty() ? TallyRow() : results.row(1);
     surface.print(searchCriteriaLine(row, results.critchosen));

@@ -1,6 +1,7 @@
 #include "results/StrikeRateListing.h"
 
 #include "platform/PrintedBanner.h"
+#include "platform/RaceDates.h"
 #include "results/StrikeRateReports.h"
 #include "results/StrikeRateTexts.h"
 
@@ -108,7 +109,7 @@ Currency printstrikerates(DrawingSurface& printer, int report, const Tally& tall
 
     printer.setFontSize(12);
     printer.print(QStringLiteral("Report for: ") + venueText + QStringLiteral(", printed on ") +
-                  today.toString(QStringLiteral("dd-MMMM-yyyy")));
+                  printedDate(today));
     printer.print();
 
     printer.setFontUnderline(true);

@@ -1,12 +1,12 @@
 #include "timegraphs/TimeAveragingPrint.h"
 
 #include "platform/PrintedBanner.h"
+#include "platform/RaceDates.h"
 #include "race/ScratchMark.h"
 #include "rating/PrintNumber.h"
 #include "timegraphs/DataView.h"
 #include "timegraphs/LeadingNumber.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -35,7 +35,7 @@ void printTimeAveragingView(DrawingSurface& s, const TimeAveragingInputs& in)
     s.setFontUnderline(true);
     s.print(timeAveragingTitle(in));
     s.endLine();
-    s.print(QStringLiteral("Printed on ") + QLocale::c().toString(in.printedOn, QStringLiteral("dd-MMMM-yyyy")) + in.condition);
+    s.print(QStringLiteral("Printed on ") + printedDate(in.printedOn) + in.condition);
     s.setFontUnderline(false);
     s.endLine();
 
