@@ -52,6 +52,7 @@ void WindowController::fillRaceHooks()
         runModal(editor);
     };
     raceHooks_.addToRated = [this] { addtorated(state_.race, state_.rating); };
+    raceHooks_.raceLoaded = [this] { state_.forgetPreviousRace(); };
     // The rating button: rate and seed the field, show the analysis screen, print when asked.
     raceHooks_.rateField = [this] {
         AppRatingScreens screens(state_.race, state_.rating, analysisHooks_);

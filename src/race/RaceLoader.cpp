@@ -276,6 +276,9 @@ std::optional<RaceDisplay> RaceLoader::buildNewRace()
     s.racebase = base;
     s.thisrace = *header;
     s.horsecount = static_cast<double>(count);
+    // The record buffer holds a record of this race, as after loading a saved race: what reads the
+    // race's mode from it (the horse form's jockey/trainer lists) sees a race entered by hand.
+    s.thishorse = placeholders.back().second;
     s.rated.clear();
     s.entries.assign(static_cast<std::size_t>(count), EntryRecord{});
     forgetTimeGraph(s);

@@ -31,6 +31,20 @@ struct ResultsState {
     int reportkind = ReportKind::SearchResults;
     ReportPrinters printers;
 
+    // Forgets the track and the last search and report, as at start; the print procedures stay.
+    void forgetTrack()
+    {
+        resultbase.clear();
+        tally.clear();
+        critchosen = {};
+        racecount = 0;
+        sourcecount = 0;
+        toprange = 0;
+        nomatch = false;
+        top6strikerate = Currency();
+        reportkind = ReportKind::SearchResults;
+    }
+
     bool chosen(int criterion) const { return critchosen.at(static_cast<std::size_t>(criterion - 1)); }
     TallyRow& row(int i) { return tallyRow(tally, i); }
     const TallyRow& row(int i) const { return tallyRow(tally, i); }

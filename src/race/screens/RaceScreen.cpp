@@ -336,17 +336,20 @@ bool RaceScreen::load()
                    QStringLiteral(" Rev ") + QString::number(kVersionRevision));
     state_.rateallrun = false;
     RaceLoader loader(state_);
-    if (!loadall([&] { return loader.loadCurrentRace(); }))
+    if (!loadall([&] { return loader.loadCurrentRace(); }, true))
         return false;
     installStateHooks();
     return true;
 }
 
-bool RaceScreen::loadall(const std::function<std::optional<RaceDisplay>()>& loader)
+bool RaceScreen::loadall(const std::function<std::optional<RaceDisplay>()>& loader, bool another)
 {
     const auto display = loader();
     if (!display)
         return false;
+    // Nothing of the race before (its track's files, counts and ratings) carries over to another race.
+    if (another && hooks_.raceLoaded)
+        hooks_.raceLoaded();
     applyDisplay(*display);
     return true;
 }
@@ -654,7 +657,7 @@ bool RaceScreen::reloadRace()
     // Always the saved race: the runners' records are on file now, never rebuilt as placeholders.
     const QString racefile = state_.racefile;
     RaceLoader loader(state_);
-    return loadall([&] { return loader.loadSavedRace(racefile); });
+    return loadall([&] { return loader.loadSavedRace(racefile); }, false);
 }
 
 void RaceScreen::rateAll()
@@ -764,7 +767,7 @@ void RaceScreen::scrollChanged(int position)
     }
     const int before = scrollPosition_;
     RaceLoader loader(state_);
-    if (!loadall([&] { return loader.loadSavedRace(*file); })) {
+    if (!loadall([&] { return loader.loadSavedRace(*file); }, true)) {
         setScrollQuietly(before);
         return;
     }
@@ -788,7 +791,7 @@ void RaceScreen::anotherMeeting()
     if (!chosen)
         return;
     RaceLoader loader(state_);
-    if (!loadall([&] { return loader.loadSavedRace(*chosen); }))
+    if (!loadall([&] { return loader.loadSavedRace(*chosen); }, true))
         return;
     // The run-graph panel showed a runner of the race just closed.
     runGraph_->hide();

@@ -70,7 +70,8 @@ private:
     QWidget* detailBoxWidget(DetailBox box) const;
     std::optional<DetailBox> detailBoxOf(QObject* watched) const;
 
-    bool loadall(const std::function<std::optional<RaceDisplay>()>& loader);
+    // Loads a race and shows it; `another` says that it is not the race shown read again.
+    bool loadall(const std::function<std::optional<RaceDisplay>()>& loader, bool another);
     void applyDisplay(const RaceDisplay& display);
     void recolourLanes();
     void removeHighlight();

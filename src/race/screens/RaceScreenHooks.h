@@ -38,6 +38,10 @@ struct RaceScreenHooks {
     std::function<void(const RunGraphPanel& panel)> showRunGraph;
     std::function<void()> showDataGraphs;         // "&Show data/graphs"
     std::function<void()> exitToStart;            // after Exit has closed the race screen
+    // Another race has been loaded into the screen: the first one when the screen is made, a race of
+    // the meeting reached by the scroll bar, or "&Another meeting". Not called when the race shown is
+    // read again. The window controller forgets there what belonged to the race before.
+    std::function<void()> raceLoaded;
 };
 
 } // namespace tarvex
