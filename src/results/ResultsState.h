@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace tarvex {
 
 struct ResultsState {
@@ -34,15 +36,9 @@ struct ResultsState {
     // Forgets the track and the last search and report, as at start; the print procedures stay.
     void forgetTrack()
     {
-        resultbase.clear();
-        tally.clear();
-        critchosen = {};
-        racecount = 0;
-        sourcecount = 0;
-        toprange = 0;
-        nomatch = false;
-        top6strikerate = Currency();
-        reportkind = ReportKind::SearchResults;
+        ReportPrinters kept = std::move(printers);
+        *this = ResultsState{};
+        printers = std::move(kept);
     }
 
     bool chosen(int criterion) const { return critchosen.at(static_cast<std::size_t>(criterion - 1)); }
