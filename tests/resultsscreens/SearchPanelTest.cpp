@@ -159,8 +159,9 @@ TEST(SearchPanel, ShowStrikeRateListsTheSearchOnTheReportView)
     EXPECT_EQ(caption, QStringLiteral("Current track: BELMONT Race 3 on 5-April-2002 over 1400 metres"));
     ASSERT_GE(listing.size(), 6);
     EXPECT_EQ(listing[1], QStringLiteral("Search results for: _R1-R5_Maiden"));
-    // Two races, TABs 1 to 5 of each: 2 winners, 2 seconds, 2 thirds, 4 others; $4 wins, place 4/3.
-    EXPECT_EQ(listing[5], QStringLiteral("2224450%150%$4$1.33"));
+    // Two races, TABs 1 to 5 of each: 2 winners, 2 seconds, 2 thirds, 4 others, over the 10 runners;
+    // $4 wins, place 4/3.
+    EXPECT_EQ(listing[5], QStringLiteral("22241020%60%$4$1.33"));
     ASSERT_EQ(printing.jobCount(), 1);
     EXPECT_TRUE(printing.job(1).lines().contains(QStringLiteral("Search results for: _R1-R5_Maiden")));
     // The panel's own Show strike rate button reaches the same search.
