@@ -168,6 +168,32 @@ TEST(SearchPanel, ShowStrikeRateListsTheSearchOnTheReportView)
     EXPECT_TRUE(control<QPushButton>(screen, "Command5")->isEnabled());
 }
 
+TEST(SearchPanel, TheFirstRaceTypeFiltersByItsCodeUnlessItsCodeIsZero)
+{
+    struct Case {
+        QStringList raceTypes;
+        const char* label;
+        const char* figures;
+    };
+    const Case cases[] = {
+        // "All,0" first: every race, 4 races of 8 runners.
+        {{"Type,Code", "All,0", "Maiden,1", "Handicap,2"}, "All", "444203212%37%$4$1.33"},
+        // "Maiden,1" first: races 1 and 3 only.
+        {{"Type,Code", "Maiden,1", "Handicap,2"}, "Maiden", "222101612%37%$4$1.33"},
+    };
+    for (const Case& c : cases) {
+        PanelFixture f(c.raceTypes);
+        PrPV screen(f.race, f.rating, f.hooks);
+        screen.Form_Activate();
+        select(screen, "RaceTypeList", 1);
+        QStringList listing;
+        EXPECT_TRUE(showStrikeRate(f, screen, [&](Report& view) { listing = view.picture().log().lines(); }));
+        ASSERT_GE(listing.size(), 6) << c.label;
+        EXPECT_EQ(listing[1], QStringLiteral("Search results for: _") + QString::fromLatin1(c.label));
+        EXPECT_EQ(listing[5], QString::fromLatin1(c.figures)) << c.label;
+    }
+}
+
 TEST(SearchPanel, ACriterionWithoutMatchStopsTheSearch)
 {
     PanelFixture f;
