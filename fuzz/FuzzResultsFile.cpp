@@ -81,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Currency counted;
             for (const TallyRow& row : tally) {
                 counted += row.total();
-                for (const QString& cell : tallyCells(row))
+                const TallyCells cells = tallyCells(row);
+                for (const QString& cell : cells)
                     check(!cell.isEmpty(), "every cell shows something");
+                for (const QString& rate : {cells[5], cells[6]})
+                    check(rate == QStringLiteral("-") || rate.chopped(1).toInt() <= 100, "a report's rate of at most 100%");
             }
             check(counted <= Currency::fromInt(file.wholeRecords()), "a result counts in one row at most");
             check(top6StrikeRate(tally) <= Currency::fromInt(6), "the top-6 sum is at most one per row");
