@@ -1,13 +1,14 @@
 // Fuzzes the reader of a track's results file and the search, reports and profile over it. Each input
 // becomes the file; it must open (a file of any length is a results file), count exactly its whole
 // 161-byte records, decode each one so that its numbers and spare bytes encode back unchanged, survive a
-// chained search with its tally and listing and the eight fixed strike-rate reports with their cells,
-// give a winning-range profile, and stay unchanged on disk.
+// chained search with its tally and listing (rates of at most 100% without the place criterion) and the
+// eight fixed strike-rate reports with their cells, give a winning-range profile, and stay unchanged on
+// disk.
 #include "FuzzSupport.h"
 
 #include "analysis/WinningRange.h"
 #include "results/ResultsFile.h"
-#include "results/SearchListing.h"
+#include "results/SearchResultCells.h"
 #include "results/StrikeRateReports.h"
 #include "results/StrikeRateSearch.h"
 #include "results/StrikeRateTexts.h"
@@ -55,12 +56,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const auto& s : kept)
                 check(s.place == file.fields(s.record).place(), "a survivor's place is its record's");
             search.tallyInto(results.row(1));
-            const TallyCells cells = searchListingCells(results);
+            const TallyCells cells = searchResultCells(results, QStringLiteral(" -"));
             check(!cells[3].startsWith(u'-'), "Other is never negative");
         } else {
             check(search.failed() != nullptr && results.nomatch, "a search without survivors names its criterion");
         }
         check(results.racecount <= file.wholeRecords(), "races counted once");
+        // Without the place criterion the rates are over the runners matched: never above 100%.
+        ResultsState good;
+        StrikeRateSearch broad(good);
+        const CriterionList& conditions = criterionList(Criterion::Condition);
+        broad.add(conditions, 2, conditions.entries[1].text, conditions.entries[1]);
+        if (broad.run(file)) {
+            broad.tallyInto(good.row(1));
+            const TallyCells cells = searchResultCells(good, QStringLiteral("-"));
+            for (const QString& rate : {cells[5], cells[6]})
+                check(rate == QStringLiteral("-") || rate.chopped(1).toInt() <= 100, "a rate of at most 100%");
+        }
 
         // Each fixed report: every row there, no row counting more results than the file holds.
         for (int report = 1; report <= kStrikeRateReportCount; ++report) {
@@ -69,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Currency counted;
             for (const TallyRow& row : tally) {
                 counted += row.total();
-                for (const QString& cell : tallyCells(row))
+                const TallyCells cells = tallyCells(row);
+                for (const QString& cell : cells)
                     check(!cell.isEmpty(), "every cell shows something");
+                for (const QString& rate : {cells[5], cells[6]})
+                    check(rate == QStringLiteral("-") || rate.chopped(1).toInt() <= 100, "a report's rate of at most 100%");
             }
             check(counted <= Currency::fromInt(file.wholeRecords()), "a result counts in one row at most");
             check(top6StrikeRate(tally) <= Currency::fromInt(6), "the top-6 sum is at most one per row");

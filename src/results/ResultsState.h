@@ -21,7 +21,7 @@ struct ResultsState {
     Tally tally;              // rows counted from 1 (tallyRow)
     CriteriaFlags critchosen{}; // criterion k chosen in the last search: critchosen[k - 1]
 
-    // Figures of the last search, read by its listing.
+    // Figures of the last search (its listing reads sourcecount and toprange).
     int racecount = 0;   // races counted once: the records with TAB 1 of the file the first pass read
     int sourcecount = 0; // records of the source of the time-graph-position or place pass
     int toprange = 0;    // N of a "T1-TN" or "S1-SN" range (3 to 6), else 0

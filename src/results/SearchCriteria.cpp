@@ -161,9 +161,10 @@ const CriterionList& criterionList(int criterion)
 
 CriterionEntry raceTypeEntry(int position, const QString& name, const QString& codeText)
 {
-    if (position <= 1)
+    const Currency code = currencyOfText(codeText);
+    if (position <= 1 && code == Currency())
         return {name, MatchTest::Any, Currency(), Currency(), 0};
-    return {name, MatchTest::Exact, currencyOfText(codeText), Currency(), 0};
+    return {name, MatchTest::Exact, code, Currency(), 0};
 }
 
 } // namespace tarvex

@@ -69,8 +69,9 @@ const std::array<CriterionList, Criterion::Count>& searchCriteria();
 // The criterion list of criterion number k.
 const CriterionList& criterionList(int criterion);
 
-// The race type at position p >= 2 of the race-type list: an exact test of its code (the leading
-// number of its code text); position 1, the first race type, tests nothing.
+// The race type at position p (from 1) of the race-type list: an exact test of its code (the leading
+// number of its code text). A first race type of code 0 (the list's "All race types,0") tests nothing:
+// it stands for every race.
 CriterionEntry raceTypeEntry(int position, const QString& name, const QString& codeText);
 
 } // namespace tarvex

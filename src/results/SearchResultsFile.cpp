@@ -4,7 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
-#include "results/StrikeRateTexts.h"
+#include "results/SearchResultCells.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,14 +65,14 @@ QString searchResultsFilePath()
     return dataFolder() + kSearchResultsFile;
 }
 
-QByteArray searchResultsBlock(const QString& venue, const QDateTime& when, const TallyRow& row,
-                              const CriteriaFlags& chosen)
+QByteArray searchResultsBlock(const QString& venue, const QDateTime& when, const ResultsState& results)
 {
+    const TallyRow row = results.tally.empty() ? TallyRow() : results.row(1);
     QByteArray block = kLineEnd;
     block += toCp1252(QStringLiteral("Report for: ") + venue + QStringLiteral(", created  ") + saveMoment(when));
     block += kLineEnd;
     block += kLineEnd;
-    block += toCp1252(searchCriteriaLine(row, chosen)) + kLineEnd;
+    block += toCp1252(searchCriteriaLine(row, results.critchosen)) + kLineEnd;
 
     ColumnLine heading;
     const std::array<std::pair<int, const char*>, 9> titles{{{1, "1st"}, {5, "2nd"}, {10, "3rd"}, {15, "Other"},
@@ -85,7 +85,7 @@ QByteArray searchResultsBlock(const QString& venue, const QDateTime& when, const
     block += kLineEnd;
 
     ColumnLine figures;
-    const TallyCells cells = tallyCells(row);
+    const TallyCells cells = searchResultCells(results, QStringLiteral("-"));
     constexpr std::array<int, 9> columns{1, 5, 10, 15, 22, 30, 40, 50, 60};
     for (std::size_t i = 0; i < cells.size(); ++i)
         figures.at(columns[i], cells[i]);

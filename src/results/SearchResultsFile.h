@@ -3,7 +3,7 @@
 // on the report view of a strike-rate search appends one block of seven CRLF lines (an empty line, the
 // venue and the moment of saving, an empty line, the criteria, the heading, an empty line, the
 // figures). The program never reads it back; it only appends, lets the user view it, or empties it.
-#include "results/TallyRow.h"
+#include "results/ResultsState.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,9 +16,9 @@ inline const QString kSearchResultsFile = QStringLiteral("TVXSearch.txt");
 // The file in the data folder.
 QString searchResultsFilePath();
 
-// The bytes of one block (Windows-1252, CRLF line ends).
-QByteArray searchResultsBlock(const QString& venue, const QDateTime& when, const TallyRow& row,
-                              const CriteriaFlags& chosen);
+// The bytes of one block (Windows-1252, CRLF line ends) for the last search: its criteria and the
+// figures the report view shows (searchResultCells).
+QByteArray searchResultsBlock(const QString& venue, const QDateTime& when, const ResultsState& results);
 
 // Appends the block, creating the file (and the data folder) when missing. False, with a message
 // naming the file, when it cannot.

@@ -9,9 +9,9 @@
 // The search reports what chained passes would: the first criterion that, with those before it, lets
 // nothing through is the one without a match; the criteria after it count as not applied (not chosen,
 // labels blank). It leaves in ResultsState what the listing reads: the chosen criteria and their
-// labels in tally row 1, racecount (each race once: the records with TAB number 1 in the file),
-// sourcecount (the records that reached the time-graph-position or place criterion), toprange and
-// nomatch.
+// labels in tally row 1, sourcecount (the records that reached the time-graph-position or place
+// criterion), toprange and nomatch; and racecount (each race once: the records with TAB number 1 in the
+// file), which the figures do not use: they count runners.
 #include "results/ResultsFile.h"
 #include "results/ResultsState.h"
 #include "results/SearchCriteria.h"

@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace tarvex;
@@ -42,9 +44,10 @@ TEST_F(StrikeRateTour, TheDemoTrackIsSearchedListedPrintedAndSaved)
             QCoreApplication::processEvents();
             EXPECT_TRUE(control<QWidget>(&d, "NoData")->isHidden());
             EXPECT_EQ(control<QComboBox>(&d, "RaceTypeList")->count(), 8);
-            // Seeds 1 to 3 on a Good track: Show strike rate.
+            // Seeds 1 to 3 winning on a Good track: Show strike rate.
             select(d, "Seedlist", 7);
             select(d, "CondList", 2);
+            select(d, "Placelist", 1);
             clickButton(&d, "Command5");
             EXPECT_EQ(reportsShown, 1);
             // Rating 10 with seed 6 never happens: the seed criterion has no match.
@@ -70,12 +73,19 @@ TEST_F(StrikeRateTour, TheDemoTrackIsSearchedListedPrintedAndSaved)
 
     ASSERT_EQ(reportsShown, 1);
     ASSERT_GE(listing.size(), 6);
-    EXPECT_EQ(listing[1], QStringLiteral("Search results for: _S1-S3_Good"));
+    EXPECT_EQ(listing[1], QStringLiteral("Search results for: _S1-S3_Win_Good"));
     EXPECT_EQ(listing[3], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
     EXPECT_FALSE(listing[5].contains(QStringLiteral(" - - -"))) << listing[5].toStdString();
     EXPECT_EQ(QDir(printed.path()).entryList(QDir::Files).size(), 1);
     const QString saved = home.data() + QStringLiteral("TVXSearch.txt");
     EXPECT_GT(QFileInfo(saved).size(), 0);
+    // The saved figures are the listing's (the place criterion's rule included), blanks aside.
+    QFile savedFile(saved);
+    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
+    const QString block = QString::fromLatin1(savedFile.readAll());
+    const QRegularExpression blanks(QStringLiteral("\\s"));
+    EXPECT_EQ(block.mid(block.indexOf(QStringLiteral("AvePlace $")) + 10).remove(blanks),
+              QString(listing[5]).remove(blanks));
     EXPECT_EQ(viewed, std::vector<QString>{saved});
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.lastText(), QStringLiteral("There was no match for: S6"));

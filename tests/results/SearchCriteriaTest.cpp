@@ -166,13 +166,26 @@ TEST(SearchCriteria, TestsHoldAtTheirBounds)
     EXPECT_EQ(criterionList(Criterion::Seed).entries[6].toprange, 3);
 }
 
-TEST(SearchCriteria, RaceTypesTestTheirCode)
+TEST(SearchCriteria, RaceTypesTestTheirCodeAndOnlyAFirstLineOfCodeZeroMeansEveryRace)
 {
-    EXPECT_EQ(raceTypeEntry(1, QStringLiteral("All"), QStringLiteral("0")).test, MatchTest::Any);
-    const CriterionEntry maiden = raceTypeEntry(2, QStringLiteral("Maiden"), QStringLiteral(" 12,old"));
-    EXPECT_EQ(maiden.test, MatchTest::Exact);
-    EXPECT_EQ(maiden.low, Currency::fromInt(12));
-    EXPECT_EQ(raceTypeEntry(3, QStringLiteral("X"), QStringLiteral("abc")).low, Currency());
+    struct Case {
+        int position;
+        const char* code;
+        MatchTest test;
+        int low;
+    };
+    const Case cases[] = {
+        {1, "0", MatchTest::Any, 0},       // "All race types,0": every race
+        {1, "abc", MatchTest::Any, 0},     // no number: code 0
+        {1, "1", MatchTest::Exact, 1},     // a list whose first line is "Maiden,1"
+        {2, " 12,old", MatchTest::Exact, 12},
+        {3, "abc", MatchTest::Exact, 0},   // a later line of code 0 tests code 0
+    };
+    for (const Case& c : cases) {
+        const CriterionEntry entry = raceTypeEntry(c.position, QStringLiteral("Type"), QString::fromLatin1(c.code));
+        EXPECT_EQ(entry.test, c.test) << c.position << " " << c.code;
+        EXPECT_EQ(entry.low, Currency::fromInt(c.low)) << c.position << " " << c.code;
+    }
 }
 
 } // namespace

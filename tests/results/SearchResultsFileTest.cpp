@@ -63,6 +63,16 @@ TEST(StrikeRateTexts, CriteriaLineWritesTheTimeGraphBeforeTheSeed)
     EXPECT_EQ(searchCriteriaLine(TallyRow(), CriteriaFlags{}), QStringLiteral("Search results for: "));
 }
 
+// A search's state holding `row` as tally row 1 with the criteria `chosen`.
+ResultsState searchState(const TallyRow& row, const CriteriaFlags& chosen = {})
+{
+    ResultsState results;
+    results.tally.assign(6, TallyRow());
+    results.row(1) = row;
+    results.critchosen = chosen;
+    return results;
+}
+
 TEST(SearchResultsFile, ABlockIsWrittenByteForByte)
 {
     CriteriaFlags chosen{};
@@ -74,21 +84,41 @@ TEST(SearchResultsFile, ABlockIsWrittenByteForByte)
                                 "1st 2nd  3rd  Other  Total   Win%    Place%   AveWin $  AvePlace $   \r\n"
                                 "\r\n"
                                 "1   1    -    1      3       33%       66%       $4.5      $1.4      \r\n";
-    EXPECT_EQ(searchResultsBlock(QStringLiteral("BELMONT"), kSaved, row, chosen), expected);
+    EXPECT_EQ(searchResultsBlock(QStringLiteral("BELMONT"), kSaved, searchState(row, chosen)), expected);
 
     // No winners: "-" under 1st, Win% and AveWin $; a place average below 1 reads $1.1 and ends the line.
     TallyRow places;
     places.Seconds = Currency::fromInt(2);
     places.Thirds = Currency::fromInt(1);
     places.PlaceDividends = Currency::fromDouble(2);
-    const QByteArray block = searchResultsBlock(QStringLiteral("ELM"), kSaved, places, CriteriaFlags{});
+    const QByteArray block = searchResultsBlock(QStringLiteral("ELM"), kSaved, searchState(places));
     EXPECT_TRUE(block.endsWith("-   2    1    -      3       -         100%      -         $1.1\r\n")) << block.constData();
 
     // A first count of five digits runs past column 5: the second count starts a new line there.
     TallyRow big;
     big.Firsts = Currency::fromInt(12345);
     big.Seconds = Currency::fromInt(1);
-    EXPECT_TRUE(searchResultsBlock(QStringLiteral("ELM"), kSaved, big, CriteriaFlags{}).contains("\r\n12345\r\n    1    -"));
+    EXPECT_TRUE(
+        searchResultsBlock(QStringLiteral("ELM"), kSaved, searchState(big)).contains("\r\n12345\r\n    1    -"));
+
+    // Under the place criterion the file shows the listing's figures: SP 1-3$ with 1st, 1252 winners of
+    // the 3183 runners the place criterion started from.
+    TallyRow winners;
+    winners.setLabel(Criterion::Price, QStringLiteral("SP*1-3$"));
+    winners.setLabel(Criterion::Place, QStringLiteral("Win"));
+    winners.Firsts = Currency::fromInt(1252);
+    winners.WinDividends = Currency::fromInt(2504);
+    winners.PlaceDividends = Currency::fromDouble(1627.6);
+    CriteriaFlags priceAndPlace{};
+    priceAndPlace[Criterion::Price - 1] = priceAndPlace[Criterion::Place - 1] = true;
+    ResultsState search = searchState(winners, priceAndPlace);
+    search.sourcecount = 3183;
+    search.racecount = 5148;
+    EXPECT_TRUE(searchResultsBlock(QStringLiteral("SHA TIN"), kSaved, search)
+                    .endsWith("Search results for: _Win_SP*1-3$\r\n"
+                              "1st 2nd  3rd  Other  Total   Win%    Place%   AveWin $  AvePlace $   \r\n"
+                              "\r\n"
+                              "1252-    -    1931   3183    39%       -         $2        $1.3      \r\n"));
 }
 
 TEST(SearchResultsFile, SavesAppendAndClearEmptiesInPlace)

@@ -1,14 +1,18 @@
 // The search passes in memory and the listing: chained passes keep the file's order, races are counted
-// once, the place pass's source count, and the listing's cells and drawing (rules for Other and Total,
-// the rates' divisors and the number texts), with the printed form.
+// once, the place pass's source count, and the listing's cells (Other and Total by the runners matched,
+// the place criterion's own divisor, the number texts), the same on screen, on paper and in the search
+// results file, with the drawn and printed lines.
 #include "fixtures/DrawnLines.h"
 #include "fixtures/QStringPrinting.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/results/ResultsWriter.h"
 #include "platform/RecorderSurface.h"
 #include "results/SearchListing.h"
+#include "results/SearchResultCells.h"
+#include "results/SearchResultsFile.h"
 #include "results/StrikeRateSearch.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,7 +109,7 @@ TEST(StrikeRateSearch, ThePlacePassCountsItsSourceAndRangesSetTheirTop)
     search.tallyInto(f.results.row(1));
     EXPECT_EQ(f.results.row(1).Firsts, Currency::fromInt(12));
     // Under the place criterion: 36 / 3 = 12 races, 12 winners.
-    const TallyCells cells = searchListingCells(f.results);
+    const TallyCells cells = searchResultCells(f.results, QStringLiteral(" -"));
     EXPECT_EQ(cells[3], QStringLiteral("0"));
     EXPECT_EQ(cells[4], QStringLiteral("12"));
     EXPECT_EQ(cells[5], QStringLiteral("100%"));
@@ -159,6 +163,30 @@ TEST(StrikeRateSearch, AMissingFileMatchesNothing)
     EXPECT_TRUE(results.nomatch);
 }
 
+TEST(StrikeRateSearch, ACriterionMatchingEveryRunnerCountsEveryRunner)
+{
+    // Three races of eight runners on a Good track: "Good" matches all 24 runners.
+    std::vector<ResultRecord> records;
+    for (int race = 0; race < 3; ++race)
+        for (int tab = 1; tab <= 8; ++tab) {
+            ResultRecord r = fixtures::result(tab, tab);
+            r.StartingPrice = Currency::fromInt(tab * 2);
+            records.push_back(r);
+        }
+    SearchFixture f;
+    f.write(records);
+    StrikeRateSearch search(f.results);
+    f.add(search, Criterion::Condition, 2); // Good
+    ASSERT_TRUE(search.run(*f.file));
+    EXPECT_EQ(f.results.racecount, 3);
+    search.tallyInto(f.results.row(1));
+    const TallyCells cells = searchResultCells(f.results, QStringLiteral(" -"));
+    // Winners at $2; place estimates 1.3 (2 / 3 lifted), 1.3333 and 2 in each race.
+    const TallyCells expected{"3", "3", "3", "15", "24", "12%", "37%", "$2", "$1.54"};
+    EXPECT_EQ(cells, expected);
+    EXPECT_EQ(f.results.row(1).Others, Currency::fromInt(15)); // the tally is left as counted
+}
+
 // A listing case: the tally row's counts and the search's figures.
 struct ListingCase {
     const char* what;
@@ -170,7 +198,7 @@ struct ListingCase {
     std::array<const char*, 9> cells;
 };
 
-TEST(SearchListing, CellsFollowTheRulesForOtherTotalAndTheRates)
+TEST(SearchListing, CellsCountTheRunnersMatchedAndThePlaceCriterionItsSource)
 {
     const ListingCase cases[] = {
         {"a winner at 4.50 and a second at 2.40", 1, 1, 0, 0, 4.5, 2.8, 2, false, 0, 0,
@@ -179,10 +207,14 @@ TEST(SearchListing, CellsFollowTheRulesForOtherTotalAndTheRates)
          {"2", " -", " -", "1", "3", "66%", " -", "$4.5", "$1.5"}},
         {"an average place dividend below 1", 1, 1, 1, 0, 1, 2, 10, false, 0, 0,
          {"1", "1", "1", " -", "3", "33%", "100%", "$1", "$1.1"}},
-        {"several runners per race: Other no lower than 0, Total and rates by the races", 50, 50, 50, 150, 500, 300, 100,
-         false, 0, 0, {"50", "50", "50", "0", "100", "50%", "150%", "$10", "$2"}},
+        {"several runners a race: counted runner by runner, whatever the races", 50, 50, 50, 150, 500, 300, 100,
+         false, 0, 0, {"50", "50", "50", "150", "300", "16%", "50%", "$10", "$2"}},
+        {"more runners than races matched, none placed", 0, 0, 0, 40, 0, 0, 3, false, 0, 0,
+         {" -", " -", " -", "40", "40", " -", " -", " -", " -"}},
         {"place 1st after S1-S3: 31 records before the place pass", 10, 0, 0, 0, 50, 15, 100, true, 31, 3,
          {"10", " -", " -", "0", "10", "96%", " -", "$5", "$1.5"}},
+        {"place 1st after SP 1-3$: 1252 winners of 3183 runners in 5148 races", 1252, 0, 0, 0, 2504, 1627.6, 5148,
+         true, 3183, 0, {"1252", " -", " -", "1931", "3183", "39%", " -", "$2", "$1.3"}},
         {"place 2nd without a range", 0, 4, 0, 0, 0, 6, 100, true, 20, 0,
          {" -", "4", " -", "16", "20", " -", "20%", " -", "$1.5"}},
         {"nothing at all", 0, 0, 0, 0, 0, 0, 0, false, 0, 0, {" -", " -", " -", " -", " -", " -", " -", " -", " -"}},
@@ -203,21 +235,78 @@ TEST(SearchListing, CellsFollowTheRulesForOtherTotalAndTheRates)
         results.critchosen[Criterion::Place - 1] = c.place;
         results.sourcecount = c.sourcecount;
         results.toprange = c.toprange;
-        const TallyCells cells = searchListingCells(results);
+        const TallyCells cells = searchResultCells(results, QStringLiteral(" -"));
         for (std::size_t i = 0; i < cells.size(); ++i)
             EXPECT_EQ(cells[i], QString::fromLatin1(c.cells[i])) << c.what << ", cell " << i;
     }
 }
 
-TEST(SearchListing, StoresTheCappedOtherForThePrintout)
+// The figures after the heading line, blanks trimmed and the screen's " -" read as "-".
+QStringList drawnFigures(const DrawingLog& log)
 {
-    ResultsState results;
-    results.tally.assign(1, TallyRow());
-    results.row(1).Firsts = Currency::fromInt(30);
-    results.row(1).Others = Currency::fromInt(200);
-    results.racecount = 100;
-    searchListingCells(results);
-    EXPECT_EQ(results.row(1).Others, Currency::fromInt(70));
+    QStringList out;
+    bool after = false;
+    for (const DrawItem* item : log.textItems()) {
+        if (after)
+            out << item->text.trimmed();
+        after = after || item->text == QStringLiteral("AvePlace $");
+    }
+    return out;
+}
+
+// The figures line of a saved block with its blanks and line ends taken out.
+QString savedFigures(const QByteArray& block)
+{
+    const QString text = QString::fromLatin1(block);
+    return text.mid(text.indexOf(QStringLiteral("AvePlace $")) + 10).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+TEST(SearchListing, ScreenPaperAndTheSearchResultsFileShowTheSameCells)
+{
+    struct Case {
+        const char* what;
+        int F, S, T, O;
+        bool place;
+        int sourcecount, toprange;
+        QStringList figures;
+    };
+    const Case cases[] = {
+        {"SP 1-3$ with 1st", 1252, 0, 0, 0, true, 3183, 0,
+         {"1252", "-", "-", "1931", "3183", "39%", "-", "$2", "$1.3"}},
+        {"S1-S3 with 1st", 10, 0, 0, 0, true, 31, 3, {"10", "-", "-", "0", "10", "96%", "-", "$2", "$1.3"}},
+        {"every runner of three races", 3, 3, 3, 15, false, 0, 0,
+         {"3", "3", "3", "15", "24", "12%", "37%", "$2", "$1.3"}},
+        {"winners only", 2, 0, 0, 1, false, 0, 0, {"2", "-", "-", "1", "3", "66%", "-", "$2", "$1.3"}},
+    };
+    for (const Case& c : cases) {
+        ResultsState results;
+        results.tally.assign(6, TallyRow());
+        TallyRow& row = results.row(1);
+        row.Firsts = Currency::fromInt(c.F);
+        row.Seconds = Currency::fromInt(c.S);
+        row.Thirds = Currency::fromInt(c.T);
+        row.Others = Currency::fromInt(c.O);
+        row.WinDividends = Currency::fromInt(2 * c.F);
+        row.PlaceDividends = Currency::fromDouble(1.3 * (c.F + c.S + c.T));
+        results.racecount = 3;
+        results.critchosen[Criterion::Place - 1] = c.place;
+        results.sourcecount = c.sourcecount;
+        results.toprange = c.toprange;
+        const Currency others = row.Others;
+
+        RecorderSurface screen(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
+        drawSearchListing(screen, results);
+        RecorderSurface paper;
+        printSearchResults(paper, results, QStringLiteral("SHA TIN"), QDate(2026, 1, 5));
+        const QByteArray saved =
+            searchResultsBlock(QStringLiteral("SHA TIN"), QDateTime(QDate(2026, 1, 5), QTime(9, 0)), results);
+
+        EXPECT_EQ(drawnFigures(screen.log()), c.figures) << c.what;
+        EXPECT_EQ(drawnFigures(paper.log()), c.figures) << c.what;
+        EXPECT_EQ(savedFigures(saved), c.figures.join(QString())) << c.what;
+        // Drawing, printing and saving leave the tally as the search counted it.
+        EXPECT_EQ(results.row(1).Others, others) << c.what;
+    }
 }
 
 TEST(SearchListing, OnScreenAFourDigitFirstCountKeepsToItsColumnAndAFiveDigitOneWraps)
@@ -297,7 +386,7 @@ TEST(SearchListing, DrawsAndPrintsItsLines)
     EXPECT_EQ(printed[3], QStringLiteral("Search results for: _W/P_S1-S3"));
     EXPECT_EQ(printed[4], QStringLiteral("1st2nd3rdOtherTotalWin%Place%AveWin $AvePlace $"));
     EXPECT_EQ(printed[5], QString());
-    // The printout works from the counts as they stand: no race cap, "-" for the empty cells.
+    // The printout shows the screen's figures, with "-" for the empty cells.
     EXPECT_EQ(printed[6], QStringLiteral("11--250%100%$4.5$1.4"));
     EXPECT_EQ(paper.orientation(), PageOrientation::Landscape);
     EXPECT_DOUBLE_EQ(paper.find(QStringLiteral("1st"))->font.size, 12);

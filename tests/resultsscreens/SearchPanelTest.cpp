@@ -159,12 +159,39 @@ TEST(SearchPanel, ShowStrikeRateListsTheSearchOnTheReportView)
     EXPECT_EQ(caption, QStringLiteral("Current track: BELMONT Race 3 on 5-April-2002 over 1400 metres"));
     ASSERT_GE(listing.size(), 6);
     EXPECT_EQ(listing[1], QStringLiteral("Search results for: _R1-R5_Maiden"));
-    // Two races, TABs 1 to 5 of each: 2 winners, 2 seconds, 2 thirds, 4 others; $4 wins, place 4/3.
-    EXPECT_EQ(listing[5], QStringLiteral("2224450%150%$4$1.33"));
+    // Two races, TABs 1 to 5 of each: 2 winners, 2 seconds, 2 thirds, 4 others, over the 10 runners;
+    // $4 wins, place 4/3.
+    EXPECT_EQ(listing[5], QStringLiteral("22241020%60%$4$1.33"));
     ASSERT_EQ(printing.jobCount(), 1);
     EXPECT_TRUE(printing.job(1).lines().contains(QStringLiteral("Search results for: _R1-R5_Maiden")));
     // The panel's own Show strike rate button reaches the same search.
     EXPECT_TRUE(control<QPushButton>(screen, "Command5")->isEnabled());
+}
+
+TEST(SearchPanel, TheFirstRaceTypeFiltersByItsCodeUnlessItsCodeIsZero)
+{
+    struct Case {
+        QStringList raceTypes;
+        const char* label;
+        const char* figures;
+    };
+    const Case cases[] = {
+        // "All,0" first: every race, 4 races of 8 runners.
+        {{"Type,Code", "All,0", "Maiden,1", "Handicap,2"}, "All", "444203212%37%$4$1.33"},
+        // "Maiden,1" first: races 1 and 3 only.
+        {{"Type,Code", "Maiden,1", "Handicap,2"}, "Maiden", "222101612%37%$4$1.33"},
+    };
+    for (const Case& c : cases) {
+        PanelFixture f(c.raceTypes);
+        PrPV screen(f.race, f.rating, f.hooks);
+        screen.Form_Activate();
+        select(screen, "RaceTypeList", 1);
+        QStringList listing;
+        EXPECT_TRUE(showStrikeRate(f, screen, [&](Report& view) { listing = view.picture().log().lines(); }));
+        ASSERT_GE(listing.size(), 6) << c.label;
+        EXPECT_EQ(listing[1], QStringLiteral("Search results for: _") + QString::fromLatin1(c.label));
+        EXPECT_EQ(listing[5], QString::fromLatin1(c.figures)) << c.label;
+    }
 }
 
 TEST(SearchPanel, ACriterionWithoutMatchStopsTheSearch)

@@ -238,9 +238,7 @@ void Report::Command6_Click()
 void Report::Command3_Click()
 {
     const QString venue = race_.raceDetails().venue;
-    const TallyRow row = results_.tally.empty() ? TallyRow() : results_.row(1);
-    appendSearchResults(searchResultsFilePath(),
-                        searchResultsBlock(venue, QDateTime::currentDateTime(), row, results_.critchosen));
+    appendSearchResults(searchResultsFilePath(), searchResultsBlock(venue, QDateTime::currentDateTime(), results_));
 }
 
 void Report::Command4_Click()

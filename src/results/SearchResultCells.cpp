@@ -1,0 +1,37 @@
+#include "results/SearchResultCells.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvex {
+
+TallyCells searchResultCells(const ResultsState& results, const QString& dash)
+{
+    const TallyRow blank;
+    const TallyRow& row = results.tally.empty() ? blank : results.row(1);
+    TallyCells cells = tallyCells(row, dash);
+    // A search's Place% needs a second or a third place: winners alone show none.
+    const bool seconds = row.Seconds + row.Thirds > Currency();
+    if (!seconds)
+        cells[6] = dash;
+    if (!results.chosen(Criterion::Place))
+        return cells;
+
+    // Under the place criterion: over the runners the place criterion started from.
+    const double F = row.Firsts.toDouble();
+    const double P = row.places().toDouble();
+    const double source = results.sourcecount;
+    double total = source;
+    double divisor = source;
+    if (results.toprange > 0) {
+        total = (source - std::fmod(source, results.toprange)) / results.toprange;
+        divisor = Currency::fromDouble(source / results.toprange).toDouble();
+    }
+    cells[3] = QString::number(static_cast<long long>(std::max(0.0, total - P)));
+    cells[4] = QString::number(static_cast<long long>(total));
+    cells[5] = F > 0 && divisor > 0 ? percentText(F / divisor * 100.0) : dash;
+    cells[6] = seconds && P > 0 && divisor > 0 ? percentText(P / divisor * 100.0) : dash;
+    return cells;
+}
+
+} // namespace tarvex

@@ -1,0 +1,20 @@
+#pragma once
+// The nine figures of a strike-rate search (1st, 2nd, 3rd, Other, Total, Win%, Place%, AveWin $,
+// AvePlace $), worked out once from tally row 1 and the search's figures, so that the report view, the
+// printout and the search results file show the same cells; only the mark for an empty cell is the
+// caller's (" -" on screen, "-" on paper and in the file).
+//
+// Other is the count of the other runners that matched, Total the placed ones and the others together,
+// and the rates are over the runners matched; a criterion that lets through several runners of a race
+// is counted runner by runner. Under the place criterion the runners matched are the ones the place
+// criterion started from (sourcecount), counted per race (sourcecount / N, whole races for Other and
+// Total) when a "1-N" range of seeds or time-graph positions was chosen; Other is then never below 0.
+#include "results/ResultsState.h"
+#include "results/StrikeRateTexts.h"
+
+namespace tarvex {
+
+// The cells for tally row 1 (a blank row when the tally is empty); changes nothing.
+TallyCells searchResultCells(const ResultsState& results, const QString& dash);
+
+} // namespace tarvex
