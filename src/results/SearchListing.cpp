@@ -2,6 +2,7 @@
 
 #include "platform/PrintedBanner.h"
 #include "platform/RaceDates.h"
+#include "platform/TableLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +21,21 @@ double round4(double v)
     return Currency::fromDouble(v).toDouble();
 }
 
-void writeLine(DrawingSurface& s, const std::array<int, 9>& columns, const TallyCells& cells, int closing)
+TableRow tableRow(const std::array<int, 9>& columns, const TallyCells& texts)
 {
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        s.writeAt(columns[i], cells[i]);
-    if (closing > 0)
+    TableRow row;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        row.push_back(TableCell{columns[i], texts[i]});
+    return row;
+}
+
+// One line of the table; a closing column (0 for none) that the line has not passed is moved to before
+// the line ends.
+void writeLine(DrawingSurface& s, const TableLayout& layout, const TableRow& row, int closing)
+{
+    for (std::size_t i = 0; i < row.size(); ++i)
+        layout.writeCell(s, row, i);
+    if (closing > 0 && s.currentX() <= s.columnX(closing))
         s.tab(closing);
     s.endLine();
 }
@@ -35,6 +46,18 @@ TallyCells headings()
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i] = QString::fromLatin1(kHeadings[i]);
     return cells;
+}
+
+// The underlined heading line, an empty line and the figures line, the columns giving way to wide figures.
+void writeTable(DrawingSurface& s, const TallyCells& figures, int closing)
+{
+    const std::vector<TableRow> rows{tableRow(kHeadingColumns, headings()), tableRow(kFigureColumns, figures)};
+    const TableLayout layout(s, rows);
+    s.setFontUnderline(true);
+    writeLine(s, layout, rows[0], closing);
+    s.setFontUnderline(false);
+    s.endLine();
+    writeLine(s, layout, rows[1], closing);
 }
 
 } // namespace
@@ -117,11 +140,7 @@ void drawSearchListing(DrawingSurface& surface, ResultsState& results)
     surface.endLine();
     surface.print(searchCriteriaLine(results.row(1), results.critchosen));
     surface.endLine();
-    surface.setFontUnderline(true);
-    writeLine(surface, kHeadingColumns, headings(), 0);
-    surface.setFontUnderline(false);
-    surface.endLine();
-    writeLine(surface, kFigureColumns, searchListingCells(results), 0);
+    writeTable(surface, searchListingCells(results), 0);
 }
 
 void printSearchResults(DrawingSurface& surface, const ResultsState& results, const QString& venue, const QDate& today)
@@ -136,11 +155,7 @@ void printSearchResults(DrawingSurface& surface, const ResultsState& results, co
     surface.endLine();
     const TallyRow row = results.tally.empty() ? TallyRow() : results.row(1);
     surface.print(searchCriteriaLine(row, results.critchosen));
-    surface.setFontUnderline(true);
-    writeLine(surface, kHeadingColumns, headings(), 70);
-    surface.setFontUnderline(false);
-    surface.endLine();
-    writeLine(surface, kFigureColumns, tallyCells(row), 70);
+    writeTable(surface, tallyCells(row), 70);
 }
 
 } // namespace tarvex
