@@ -79,26 +79,32 @@ std::vector<ListCell> runnerTableRow(RunnerRecord& row, int m)
             {m + 81, row.TimeGraphPos.trimmed()}};
 }
 
+std::vector<TableRow> runnerTableLines(std::vector<RunnerRecord>& ratings, int m, int lastTwoHeading)
+{
+    std::vector<TableRow> lines{runnerTableHeading(m, lastTwoHeading)};
+    for (RunnerRecord& row : ratings)
+        lines.push_back(runnerTableRow(row, m));
+    return lines;
+}
+
 void drawrunnertable(DrawingSurface& s, std::vector<RunnerRecord>& ratings, int lastTwoHeading)
 {
     using namespace PaletteIndex;
-    const int m = longestName(ratings);
     s.clear();
     s.setFontSize(6);
+    const std::vector<TableRow> lines = runnerTableLines(ratings, longestName(ratings), lastTwoHeading);
+    const TableLayout layout(s, lines);
     s.setFontUnderline(true);
-    for (const ListCell& cell : runnerTableHeading(m, lastTwoHeading))
-        s.writeAt(cell.column, cell.text);
-    s.endLine();
+    layout.writeRow(s, lines.front());
     s.setFontUnderline(false);
     s.endLine();
-    for (RunnerRecord& row : ratings) {
-        const std::vector<ListCell> cells = runnerTableRow(row, m);
-        for (std::size_t c = 0; c < cells.size(); ++c) {
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+        for (std::size_t c = 0; c < lines[r].size(); ++c) {
             if (c == 8)
                 s.setForeColor(paletteColor(kLightGreen));
             else if (c == 9)
                 s.setForeColor(paletteColor(kLightCyan));
-            s.writeAt(cells[c].column, cells[c].text);
+            layout.writeCell(s, lines[r], c);
         }
         s.endLine();
         s.setForeColor(paletteColor(kWhite));

@@ -6,6 +6,7 @@
 // and the dollar average cut to a whole number back into the rows. The printed field report prints the
 // same table.
 #include "platform/DrawingSurface.h"
+#include "platform/TableLayout.h"
 #include "race/TimeGraphTables.h"
 #include "rating/RunnerRecord.h"
 
@@ -29,12 +30,14 @@ int longestName(const std::vector<RunnerRecord>& ratings);
 
 // The table's heading (columns from 1, m the longest name; "Last 2" at m + lastTwoHeading) and the
 // cells of one row, which first cuts the row's finish calculation and dollar average in place.
-struct ListCell {
-    int column = 1;
-    QString text;
-};
+using ListCell = TableCell;
 std::vector<ListCell> runnerTableHeading(int m, int lastTwoHeading);
 std::vector<ListCell> runnerTableRow(RunnerRecord& row, int m);
+
+// The heading and the rows of `ratings` in their order (each row cut in place), as table rows to lay out
+// (TableLayout), so that a long name or a wide figure moves the columns after it right rather than
+// running into them.
+std::vector<TableRow> runnerTableLines(std::vector<RunnerRecord>& ratings, int m, int lastTwoHeading);
 
 // Draws the table on the report view's picture: size 6, the heading underlined, an empty line, one line
 // per row (the rating in light green, the position in light cyan), an empty line. The report view's

@@ -14,17 +14,14 @@ void printfield(DrawingSurface& s, std::vector<RunnerRecord>& ratings, const QSt
     s.setFontSize(12);
     s.print(title);
     s.endLine();
+    const std::vector<TableRow> lines = runnerTableLines(ratings, w, 15);
+    const TableLayout layout(s, lines);
     s.setFontUnderline(true);
-    for (const ListCell& cell : runnerTableHeading(w, 15))
-        s.writeAt(cell.column, cell.text);
-    s.endLine();
+    layout.writeRow(s, lines.front());
     s.setFontUnderline(false);
     s.endLine();
-    for (RunnerRecord& row : ratings) {
-        for (const ListCell& cell : runnerTableRow(row, w))
-            s.writeAt(cell.column, cell.text);
-        s.endLine();
-    }
+    for (std::size_t r = 1; r < lines.size(); ++r)
+        layout.writeRow(s, lines[r]);
 }
 
 } // namespace tarvex

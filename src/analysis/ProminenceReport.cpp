@@ -90,6 +90,28 @@ std::vector<ReportCell> prominenceRow(const RunnerRecord& runner, const RangeMar
     };
 }
 
+std::vector<std::vector<ReportCell>> runnersTableCells(const std::vector<RunnerRecord>& ratings,
+                                                       const WinningRangeProfile& profile, RowForm form)
+{
+    std::vector<std::vector<ReportCell>> cells{prominenceHeader()};
+    const int bound = timeGraphLimit(static_cast<int>(ratings.size()));
+    for (const RunnerRecord& row : ratings)
+        cells.push_back(prominenceRow(row, rangeTest(row, profile, bound), form));
+    return cells;
+}
+
+std::vector<TableRow> runnersTableLines(const std::vector<std::vector<ReportCell>>& cells, bool boldMarks)
+{
+    std::vector<TableRow> lines;
+    for (const std::vector<ReportCell>& line : cells) {
+        TableRow row;
+        for (const ReportCell& cell : line)
+            row.push_back(TableCell{cell.column, cell.text, boldMarks && cell.marked});
+        lines.push_back(std::move(row));
+    }
+    return lines;
+}
+
 void drawFirstPlaceAverages(DrawingSurface& s, const WinningRangeProfile& profile, const QString& venue, Currency prize)
 {
     setColour(s, kWhite);
@@ -129,14 +151,14 @@ void drawFirstPlaceRunners(DrawingSurface& s, std::vector<RunnerRecord>& ratings
     setColour(s, kWhite);
     sortprominence(ratings, timegraph);
     s.endLine();
-    for (const ReportCell& cell : prominenceHeader())
-        s.writeAt(cell.column, cell.text);
-    s.endLine();
-    const int bound = timeGraphLimit(static_cast<int>(ratings.size()));
-    for (const RunnerRecord& row : ratings) {
-        for (const ReportCell& cell : prominenceRow(row, rangeTest(row, profile, bound), RowForm{false, true})) {
-            setColour(s, cell.marked ? kYellow : kWhite);
-            s.writeAt(cell.column, cell.text);
+    const std::vector<std::vector<ReportCell>> cells = runnersTableCells(ratings, profile, RowForm{false, true});
+    const std::vector<TableRow> lines = runnersTableLines(cells, false);
+    const TableLayout layout(s, lines);
+    layout.writeRow(s, lines.front());
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+        for (std::size_t c = 0; c < lines[r].size(); ++c) {
+            setColour(s, cells[r][c].marked ? kYellow : kWhite);
+            layout.writeCell(s, lines[r], c);
         }
         s.endLine();
         setColour(s, kWhite);

@@ -6,6 +6,7 @@
 // the winning range are yellow, and the narrow averages box.
 #include "analysis/WinningRange.h"
 #include "platform/DrawingSurface.h"
+#include "platform/TableLayout.h"
 #include "race/RaceState.h"
 #include "race/TimeGraphTables.h"
 #include "rating/RunnerRecord.h"
@@ -44,6 +45,14 @@ struct RowForm {
 // The cells of a runner's row: TAB, name, prominence score, last two finishes, place strike rate,
 // rating, time-graph position and weight change (a rise as "+" and the change).
 std::vector<ReportCell> prominenceRow(const RunnerRecord& runner, const RangeMarks& marks, RowForm form);
+
+// The runners table: the header, then one row per runner in the order of `ratings`, marked against the
+// winning range.
+std::vector<std::vector<ReportCell>> runnersTableCells(const std::vector<RunnerRecord>& ratings,
+                                                       const WinningRangeProfile& profile, RowForm form);
+// The same lines as table rows to lay out (TableLayout), so that a long name or a wide figure moves the
+// columns after it right instead of running into them; marked cells are bold when `boldMarks` (paper).
+std::vector<TableRow> runnersTableLines(const std::vector<std::vector<ReportCell>>& cells, bool boldMarks);
 
 // The report's two boxes. The averages box shows the track's heading and average lines with the fixed
 // lines below them, or the fixed lines alone; the runners list ranks the rows (sortprominence) first.

@@ -29,25 +29,16 @@ void boldValues(DrawingSurface& s, const std::vector<ProfileLine>& lines)
     }
 }
 
+// The header in normal weight and the runners' rows, the marked cells bold; the columns are counted in
+// normal weight, so that a bold cell stands in line with the rest.
 void runnersTable(DrawingSurface& s, const std::vector<RunnerRecord>& ratings, const WinningRangeProfile& profile,
                   RowForm form)
 {
     s.setFontBold(false);
-    for (const ReportCell& cell : prominenceHeader())
-        s.writeAt(cell.column, cell.text);
-    s.endLine();
-    const int bound = timeGraphLimit(static_cast<int>(ratings.size()));
-    for (const RunnerRecord& row : ratings) {
-        for (const ReportCell& cell : prominenceRow(row, rangeTest(row, profile, bound), form)) {
-            // Columns are measured in normal weight, so that a bold cell stands in line with the rest.
-            s.setFontBold(false);
-            s.tab(cell.column);
-            s.setFontBold(cell.marked);
-            s.write(cell.text);
-        }
-        s.endLine();
-        s.setFontBold(false);
-    }
+    const std::vector<TableRow> lines = runnersTableLines(runnersTableCells(ratings, profile, form), true);
+    const TableLayout layout(s, lines);
+    for (const TableRow& line : lines)
+        layout.writeRow(s, line);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "analysis/ReportCaption.h"
 #include "platform/PrintedBanner.h"
 #include "platform/RaceDates.h"
+#include "platform/TableLayout.h"
 #include "platform/TextNumber.h"
 #include "jockeytrainer/StrikeRateTexts.h"
 #include "results/StrikeRateTexts.h"
@@ -101,37 +102,30 @@ int drawJockeyTrainerReport(DrawingSurface& s, int reportKind, const std::vector
     s.print(k.title);
     s.print();
 
-    s.setFontUnderline(true);
     s.setFontSize(bodySize);
-    s.writeAt(1, QStringLiteral("TAB"));
-    s.writeAt(k.nameColumn, k.nameHeading);
-    s.writeAt(w + 13, k.runsHeading);
-    s.writeAt(w + 24, QStringLiteral("Wins"));
-    s.writeAt(w + 33, QStringLiteral("Places"));
-    s.writeAt(w + 43, QStringLiteral("Win%"));
-    s.writeAt(w + 53, QStringLiteral("Place%"));
-    s.writeAt(w + 62, QStringLiteral("[$Ave]"));
-    s.endLine();
-    s.setFontUnderline(false);
-    s.print();
-
-    int rows = 0;
+    std::vector<TableRow> lines{TableRow{{1, QStringLiteral("TAB")}, {k.nameColumn, k.nameHeading},
+                                         {w + 13, k.runsHeading}, {w + 24, QStringLiteral("Wins")},
+                                         {w + 33, QStringLiteral("Places")}, {w + 43, QStringLiteral("Win%")},
+                                         {w + 53, QStringLiteral("Place%")}, {w + 62, QStringLiteral("[$Ave]")}}};
     for (const JockeyTrainerRecord& r : records) {
         if (!listedIn(reportKind, r.Choice))
             continue;
         const StrikeFigures f = strikeFigures(r, k.group);
-        s.writeAt(1, QString::number(r.TabKey));
-        s.writeAt(6, reportName(reportKind, r));
-        s.writeAt(w + 15, figure(f.runs));
-        s.writeAt(w + 24, figure(f.wins));
-        s.writeAt(w + 33, figure(f.places));
-        s.writeAt(w + 43, text(f.winPct));
-        s.writeAt(w + 53, text(f.placePct));
         // The last column follows the group's dividends alone: its stored $ per win when it has any.
-        s.writeAt(w + 63, f.dividends.raw() != 0 ? f.perWin.trimmed() : QStringLiteral("-"));
-        s.endLine();
-        ++rows;
+        lines.push_back(TableRow{{1, QString::number(r.TabKey)}, {6, reportName(reportKind, r)},
+                                 {w + 15, figure(f.runs)}, {w + 24, figure(f.wins)}, {w + 33, figure(f.places)},
+                                 {w + 43, text(f.winPct)}, {w + 53, text(f.placePct)},
+                                 {w + 63, f.dividends.raw() != 0 ? f.perWin.trimmed() : QStringLiteral("-")}});
     }
+    // A long name or a wide figure moves the columns after it right, the header with them.
+    const TableLayout layout(s, lines);
+    s.setFontUnderline(true);
+    layout.writeRow(s, lines.front());
+    s.setFontUnderline(false);
+    s.print();
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        layout.writeRow(s, lines[i]);
+    const int rows = static_cast<int>(lines.size()) - 1;
     s.print();
     return rows;
 }

@@ -29,7 +29,9 @@ int reportNameWidth(int reportKind, const std::vector<JockeyTrainerRecord>& reco
 QString reportName(int reportKind, const JockeyTrainerRecord& record);
 
 // Draws the title, the underlined header and one row per listed record, then an empty line; returns
-// the number of rows drawn. Starts at the surface's current position.
+// the number of rows drawn. Starts at the surface's current position. The figure columns stand where the
+// name width puts them unless a name or figure before them needs more room: then they move right, the
+// header with them, and every header and row stays on its line (TableLayout).
 int drawJockeyTrainerReport(DrawingSurface& surface, int reportKind, const std::vector<JockeyTrainerRecord>& records,
                             double titleSize, double bodySize);
 

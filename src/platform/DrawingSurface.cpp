@@ -94,6 +94,14 @@ void DrawingSurface::tab(int column)
     column_ = column;
 }
 
+void DrawingSurface::moveToCell(int column, double x)
+{
+    if (!canDraw())
+        return;
+    x_ = x;
+    column_ = std::max(column, 1);
+}
+
 void DrawingSurface::writeAt(int column, const QString& text)
 {
     tab(column);

@@ -71,6 +71,10 @@ public:
     void tab(int column);
     // write() at a column: tab(column), then write(text).
     void writeAt(int column, const QString& text);
+    // Moves to x position `x` of the current line, never to the next, for a table cell that stands in
+    // column `column` but gives way to the wider texts before it (TableLayout); the text written there
+    // records that column.
+    void moveToCell(int column, double x);
     // The x position of a column in the current font.
     double columnX(int column) const;
     // The column unit; a surface starts with the average character, and clear() returns to it.

@@ -2,6 +2,7 @@
 
 #include "platform/PrintedBanner.h"
 #include "platform/RaceDates.h"
+#include "platform/TableLayout.h"
 #include "results/SearchResultCells.h"
 
 namespace tarvex {
@@ -13,11 +14,21 @@ constexpr std::array<int, 9> kHeadingColumns{1, 5, 10, 15, 22, 30, 38, 47, 57};
 constexpr std::array<int, 9> kFigureColumns{1, 5, 10, 15, 22, 30, 40, 50, 60};
 const std::array<const char*, 9> kHeadings{"1st", "2nd", "3rd", "Other", "Total", "Win%", "Place%", "AveWin $", "AvePlace $"};
 
-void writeLine(DrawingSurface& s, const std::array<int, 9>& columns, const TallyCells& cells, int closing)
+TableRow tableRow(const std::array<int, 9>& columns, const TallyCells& texts)
 {
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        s.writeAt(columns[i], cells[i]);
-    if (closing > 0)
+    TableRow row;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        row.push_back(TableCell{columns[i], texts[i]});
+    return row;
+}
+
+// One line of the table; a closing column (0 for none) that the line has not passed is moved to before
+// the line ends.
+void writeLine(DrawingSurface& s, const TableLayout& layout, const TableRow& row, int closing)
+{
+    for (std::size_t i = 0; i < row.size(); ++i)
+        layout.writeCell(s, row, i);
+    if (closing > 0 && s.currentX() <= s.columnX(closing))
         s.tab(closing);
     s.endLine();
 }
@@ -30,6 +41,18 @@ TallyCells headings()
     return cells;
 }
 
+// The underlined heading line, an empty line and the figures line, the columns giving way to wide figures.
+void writeTable(DrawingSurface& s, const TallyCells& figures, int closing)
+{
+    const std::vector<TableRow> rows{tableRow(kHeadingColumns, headings()), tableRow(kFigureColumns, figures)};
+    const TableLayout layout(s, rows);
+    s.setFontUnderline(true);
+    writeLine(s, layout, rows[0], closing);
+    s.setFontUnderline(false);
+    s.endLine();
+    writeLine(s, layout, rows[1], closing);
+}
+
 } // namespace
 
 void drawSearchListing(DrawingSurface& surface, ResultsState& results)
@@ -39,11 +62,7 @@ void drawSearchListing(DrawingSurface& surface, ResultsState& results)
     surface.endLine();
     surface.print(searchCriteriaLine(results.row(1), results.critchosen));
     surface.endLine();
-    surface.setFontUnderline(true);
-    writeLine(surface, kHeadingColumns, headings(), 0);
-    surface.setFontUnderline(false);
-    surface.endLine();
-    writeLine(surface, kFigureColumns, searchResultCells(results, kDash), 0);
+    writeTable(surface, searchResultCells(results, kDash), 0);
 }
 
 void printSearchResults(DrawingSurface& surface, const ResultsState& results, const QString& venue, const QDate& today)
@@ -58,11 +77,7 @@ void printSearchResults(DrawingSurface& surface, const ResultsState& results, co
     surface.endLine();
     const TallyRow row = results.tally.empty() ? TallyRow() : results.row(1);
     surface.print(searchCriteriaLine(row, results.critchosen));
-    surface.setFontUnderline(true);
-    writeLine(surface, kHeadingColumns, headings(), 70);
-    surface.setFontUnderline(false);
-    surface.endLine();
-    writeLine(surface, kFigureColumns, searchResultCells(results, QStringLiteral("-")), 70);
+    writeTable(surface, searchResultCells(results, QStringLiteral("-")), 70);
 }
 
 } // namespace tarvex

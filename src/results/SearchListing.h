@@ -13,11 +13,12 @@ namespace tarvex {
 
 // Draws the listing on a picture box's surface (cleared first): an empty line, the criteria line, an
 // empty line, the underlined heading, an empty line and the figures line. Its columns are digit widths,
-// so that a count of up to four digits keeps to its column; a longer one runs on to the next line.
+// so that a count of up to three digits keeps to its column; the columns after a wider one give way to
+// it (TableLayout), the figures staying on their line under their headings.
 void drawSearchListing(DrawingSurface& surface, ResultsState& results);
 
 // printsearchresults: one copy of the printed search results, for the venue box's text and today. Its
-// columns are digit widths too.
+// columns are digit widths too, and give way to wide figures in the same way.
 void printSearchResults(DrawingSurface& surface, const ResultsState& results, const QString& venue, const QDate& today);
 
 } // namespace tarvex

@@ -2,10 +2,12 @@
 
 #include "platform/PrintedBanner.h"
 #include "platform/RaceDates.h"
+#include "platform/TableLayout.h"
 #include "results/StrikeRateReports.h"
 #include "results/StrikeRateTexts.h"
 
 #include <array>
+#include <vector>
 
 namespace tarvex {
 
@@ -23,32 +25,12 @@ constexpr std::array<int, 9> kPrintColumns{18, 28, 36, 44, 52, 60, 68, 78, 88};
 // The column of report 1's # label and of a second label heading.
 constexpr int kSecondLabelColumn = 10;
 
-template <typename Texts>
-void writeColumns(DrawingSurface& s, const std::array<int, 9>& columns, const Texts& texts)
-{
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        s.writeAt(columns[i], QString(texts[i]));
-}
-
-void writeLabels(DrawingSurface& s, const QString& label, const QString& second)
-{
-    s.writeAt(1, label);
-    if (!second.isEmpty())
-        s.writeAt(kSecondLabelColumn, second);
-}
-
 QString trimmedRight(const QString& text)
 {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == u' ')
         --end;
     return text.left(end);
-}
-
-// A row's label as its report keeps it, and report 1's # label without its trailing blanks.
-void writeRowLabels(DrawingSurface& s, const StrikeRateReport& r, const TallyRow& row)
-{
-    writeLabels(s, row.label(r.labelCriterion), r.number == 1 ? trimmedRight(row.label(Criterion::Hash)) : QString());
 }
 
 // The columns of one form of the table: the heading texts and their columns, and the cells' columns.
@@ -58,25 +40,37 @@ struct TableColumns {
     const std::array<int, 9>& cellColumns;
 };
 
+// One line of the table: the label at column 1, a second label at its column (nothing when empty), then
+// the nine texts at their columns.
+template <typename Texts>
+TableRow tableRow(const QString& label, const QString& second, const std::array<int, 9>& columns, const Texts& texts)
+{
+    TableRow row{TableCell{1, label}, TableCell{kSecondLabelColumn, second}};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        row.push_back(TableCell{columns[i], QString(texts[i])});
+    return row;
+}
+
 // The underlined heading line (the label headings, then the column headings), an empty line for reports
-// 2 to 8, and one line per row: its labels and its nine cells. The printed layout closes each line at
-// column 98, which shows nothing; a line that already runs past that column ends where it is rather
-// than leaving an empty line after it.
+// 2 to 8, and one line per row: its label as its report keeps it (report 1: the # label without its
+// trailing blanks as the second), and its nine cells. The columns give way to wide counts (TableLayout).
+// The printed layout's closing column 98 shows nothing and is left out.
 void writeTable(DrawingSurface& s, const StrikeRateReport& r, const QString& heading, const QString& secondHeading,
                 const TableColumns& columns, const Tally& tally)
 {
+    std::vector<TableRow> rows{tableRow(heading, secondHeading, columns.headingColumns, columns.headings)};
+    for (const TallyRow& row : tally) {
+        const QString second = r.number == 1 ? trimmedRight(row.label(Criterion::Hash)) : QString();
+        rows.push_back(tableRow(row.label(r.labelCriterion), second, columns.cellColumns, tallyCells(row)));
+    }
+    const TableLayout layout(s, rows);
     s.setFontUnderline(true);
-    writeLabels(s, heading, secondHeading);
-    writeColumns(s, columns.headingColumns, columns.headings);
-    s.endLine();
+    layout.writeRow(s, rows.front());
     s.setFontUnderline(false);
     if (r.number != 1)
         s.print();
-    for (const TallyRow& row : tally) {
-        writeRowLabels(s, r, row);
-        writeColumns(s, columns.cellColumns, tallyCells(row));
-        s.endLine();
-    }
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        layout.writeRow(s, rows[i]);
 }
 
 } // namespace

@@ -2,13 +2,17 @@
 // values it cuts in the rows, and the printed field report.
 #include "analysis/AllRunnersList.h"
 #include "analysis/FieldReportPrint.h"
+#include "fixtures/DrawnLines.h"
 #include "fixtures/QStringPrinting.h"
 #include "platform/RecorderSurface.h"
 #include "race/RaceCodes.h"
 #include "RatedRunners.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace tarvex;
 
@@ -155,4 +159,55 @@ TEST(FieldReport, TitleColumnsCutsAndOneDocument)
     EXPECT_EQ(doc.orientation(), PageOrientation::Landscape);
     EXPECT_EQ(rows[0].DollarAverage, cy(25));
     EXPECT_EQ(rows[1].FinishCalc, cy(-1.23));
+}
+
+TEST(AllRunnersList, WideFiguresAndLongNamesKeepApartOnTheirRowsUnderTheirHeadings)
+{
+    // Figures of `digits` whole digits with their decimals, and the runs count as wide as it goes.
+    const auto field = [](const char* longName, int digits) {
+        const double unit = std::pow(10, digits - 1);
+        std::vector<RunnerRecord> rows{row(1, longName, unit + .3333, unit + .4567, unit + .5, unit + .75),
+                                       row(12, "BO .(2)", 2, 3, 4, 5), row(7, "Sea Wind .(14)", unit, unit, unit, unit)};
+        for (RunnerRecord& r : rows) {
+            r.FinishCalc = cy(unit + .34);
+            r.Runs = static_cast<std::int16_t>(std::pow(10, std::min(digits, 4)) - 1);
+            r.DistanceChange = fitText(QStringLiteral("_Up1200"), RunnerRecord::DistanceChangeWidth);
+            r.TimeGraphPos = QStringLiteral("T12");
+        }
+        return rows;
+    };
+    const struct {
+        const char* name;
+        bool fits; // the columns the longest name gives hold it
+    } names[] = {{"Quick Step .(3)", true}, {"MIGHTY WONDERFUL WARRIOR .(12)", false}};
+    for (const auto& n : names) {
+        const char* name = n.name;
+        for (bool paper : {false, true}) {
+            const auto draw = [&](int digits) {
+                std::vector<RunnerRecord> rows = field(name, digits);
+                auto s = paper ? std::make_unique<RecorderSurface>()
+                               : std::make_unique<RecorderSurface>(9135, 5415, false, pictureFont(), paletteColor(15),
+                                                                   Qt::black);
+                if (paper)
+                    printfield(*s, rows, QStringLiteral("Current track: SHA TIN Race 3"));
+                else
+                    drawrunnertable(*s, rows, 13);
+                return s;
+            };
+            const auto narrow = draw(1);
+            const int heading = paper ? 3 : 0;
+            if (n.fits) {
+                // Names and figures that fit stand at their columns.
+                EXPECT_EQ(fixtures::piecesOffTheirColumns(narrow->log(), narrow->columnWidth()), QStringList()) << paper;
+            }
+            for (int digits = 1; digits <= 6; ++digits) {
+                const auto wide = draw(digits);
+                const std::string what = std::string(name) + (paper ? " on paper, " : " on screen, ")
+                    + std::to_string(digits) + " digits";
+                EXPECT_EQ(fixtures::tableFaults(wide->log(), narrow->log(), heading, heading + 2, heading + 4, 8),
+                          QStringList())
+                    << what;
+            }
+        }
+    }
 }

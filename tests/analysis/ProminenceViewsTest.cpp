@@ -1,16 +1,20 @@
 // The views built on the prominence ranking and the winning range, drawn on the recorder: the top six by
 // prominence on the analysis screen, the first-place report's two boxes, and the printed race report in
 // both of its branches.
+#include "analysis/ProminenceRanking.h"
 #include "analysis/ProminenceReport.h"
 #include "analysis/RaceReportPrint.h"
 #include "analysis/Top6ProminenceView.h"
+#include "fixtures/DrawnLines.h"
 #include "fixtures/QStringPrinting.h"
 #include "platform/RecorderSurface.h"
 #include "race/RaceCodes.h"
 #include "RatedRunners.h"
 
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace tarvex;
 
@@ -328,4 +332,62 @@ TEST(RaceReportPrint, FallbackBranchLinesAndWeights)
     EXPECT_EQ(weights(doc, 21), (QStringList{"*1*", "ALPHA .(1)", " 9.6 ", "* 2*", "* 60*", "* 7*", "1", "+.5"}));
     EXPECT_EQ(weights(doc, 22), (QStringList{"6", "BRAVO .(2)", " 9.2 ", "* 10*", " 41.99", "* 5*", "2", "* 0 *"}));
     EXPECT_EQ(weights(doc, 23), (QStringList{"9", "CHARLIE .(3)", " 8.8 ", " 12", " 30", " 4", "+54"}));
+}
+
+TEST(FirstPlaceReport, WideFiguresAndLongNamesKeepApartOnTheirRowsUnderTheirHeadings)
+{
+    enum class Form { Screen, PaperFromFile, PaperFixed };
+    // Figures of `digits` whole digits with their decimals.
+    const auto field = [](const char* longName, int digits) {
+        const double unit = std::pow(10, digits - 1);
+        Field f;
+        f.ratings = {runner(9, longName, unit + .25, unit + .5, unit + .75, 5, unit + 54.5),
+                     runner(6, "BRAVO .(2)", 41.99, 10, 5, 10, 56), runner(1, "Alpha .(1)", unit, unit, unit, 20, 55)};
+        // Every runner has a time-graph row, so that every row shows its position.
+        f.timegraph.sum(2, 1) = QStringLiteral("9");
+        f.timegraph.sum(2, 3) = QStringLiteral("1_2");
+        f.timegraph.sum(2, 8) = QStringLiteral("54");
+        return f;
+    };
+    const struct {
+        const char* name;
+        bool fits; // the name column holds it
+    } names[] = {{"Charlie .(3)", true}, {"MIGHTY WONDERFUL WARRIOR .(12)", false}};
+    for (const auto& n : names) {
+        const char* name = n.name;
+        for (Form form : {Form::Screen, Form::PaperFromFile, Form::PaperFixed}) {
+            const auto draw = [&](int digits) {
+                Field f = field(name, digits);
+                std::unique_ptr<RecorderSurface> s;
+                if (form == Form::Screen) {
+                    s = std::make_unique<RecorderSurface>(9135, 5415, false, boxFont(), kWhite, Qt::black);
+                    drawFirstPlaceRunners(*s, f.ratings, f.timegraph, fileProfile(2));
+                } else {
+                    sortprominence(f.ratings, f.timegraph); // as the report on the screen left them
+                    s = std::make_unique<RecorderSurface>();
+                    RaceState race = printedRace();
+                    race.timegraph = f.timegraph;
+                    printracereport(*s, race, f.ratings, form == Form::PaperFromFile ? fileProfile(2) : WinningRangeProfile{},
+                                    QDate(2002, 5, 9));
+                }
+                return s;
+            };
+            const auto narrow = draw(1);
+            const int header = narrow->find(QStringLiteral("Tab"))->lineIndex;
+            if (n.fits) {
+                // Names and figures that fit stand at their columns (counted in the normal weight).
+                narrow->setFontBold(false);
+                EXPECT_EQ(fixtures::piecesOffTheirColumns(narrow->log(), narrow->columnWidth()), QStringList())
+                    << static_cast<int>(form);
+            }
+            for (int digits = 1; digits <= 6; ++digits) {
+                const auto wide = draw(digits);
+                const std::string what = std::string(name) + ", form " + std::to_string(static_cast<int>(form)) + ", "
+                    + std::to_string(digits) + " digits";
+                EXPECT_EQ(fixtures::tableFaults(wide->log(), narrow->log(), header, header + 1, header + 3, 6),
+                          QStringList())
+                    << what;
+            }
+        }
+    }
 }

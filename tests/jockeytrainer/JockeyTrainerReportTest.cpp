@@ -1,9 +1,13 @@
 // The three jockey and trainer reports: the rows each lists, the name width and the columns, the "-"
 // for what is zero or empty, and the printed copy's heading.
+#include "fixtures/DrawnLines.h"
+#include "fixtures/QStringPrinting.h"
 #include "jockeytrainer/JockeyTrainerReport.h"
 #include "platform/RecorderSurface.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace tarvex;
 
@@ -114,17 +118,20 @@ TEST(JockeyTrainerReport, ColumnsFollowTheNameWidthAndZeroOrEmptyShowsADash)
     EXPECT_FALSE(row->font.underline);
 }
 
-TEST(JockeyTrainerReport, ShortNamesPutTheFigureHeadingsOnASecondLine)
+TEST(JockeyTrainerReport, ShortNamesMoveTheFigureHeadingsRightOnTheHeaderLine)
 {
-    // No record has a choice: W is 5, so the runs heading (column 18) falls inside "Jockey / Trainer".
+    // No record has a choice: W is 5, so the runs heading (column 18) would fall inside "Jockey / Trainer";
+    // it stands one blank past it instead, the headings after it as far right as they need.
     const std::vector<JockeyTrainerRecord> none = {rec(1, JTKind::Nothing, QString(), QString())};
     RecorderSurface s = screenSurface();
     EXPECT_EQ(drawJockeyTrainerReport(s, ReportKind::JockeyTrainerPairs, none, 8, 6), 0);
     const QStringList lines = cells(s);
-    EXPECT_EQ(lines[2], QStringLiteral("1:TAB|10:Jockey / Trainer"));
-    EXPECT_EQ(lines[3], QStringLiteral("18:Runs|29:Wins|38:Places|48:Win%|58:Place%|67:[$Ave]"));
-    EXPECT_EQ(lines[4], QString());
-    EXPECT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[2], QStringLiteral("1:TAB|10:Jockey / Trainer|18:Runs|29:Wins|38:Places|48:Win%|58:Place%|67:[$Ave]"));
+    EXPECT_EQ(lines[3], QString());
+    EXPECT_EQ(lines.size(), 5);
+    EXPECT_DOUBLE_EQ(s.find(QStringLiteral("Runs"))->x,
+                     s.find(QStringLiteral("Jockey / Trainer"))->x2 + s.textWidth(QStringLiteral(" ")));
+    EXPECT_EQ(fixtures::crowdedPieces(s.log()), QStringList());
 }
 
 TEST(JockeyTrainerReport, ThePrintedCopyHasItsHeadingAndTheSameRowsAtTwelvePoints)
@@ -157,4 +164,75 @@ TEST(JockeyTrainerReport, ThePrintedCopyHasItsHeadingAndTheSameRowsAtTwelvePoint
         }
     }
     EXPECT_EQ(paper.items().front().kind, DrawItem::Kind::Orientation);
+}
+
+namespace {
+
+// A pair record whose three groups hold counts of `digits` digits (rides 4..04, wins 2..01, places
+// 1..02), a win rate of 24.99%, a place rate of 37.49% and $7.37 a win.
+JockeyTrainerRecord countedPair(int tab, const QString& jockey, const QString& trainer, int digits)
+{
+    JockeyTrainerRecord r = rec(tab, JTKind::Pair, jockey, trainer);
+    const auto unit = static_cast<std::int64_t>(std::pow(10, digits - 1));
+    for (JTGroup group : {JTGroup::Jockey, JTGroup::Trainer, JTGroup::Combo}) {
+        StrikeGroup g = strikeGroup(r, group);
+        g.runs = Currency::fromInt(4 * unit + 4);
+        g.wins = Currency::fromInt(2 * unit + 1);
+        g.places = Currency::fromInt(unit + 2);
+        g.winPct = QStringLiteral("24.99%");
+        g.placePct = QStringLiteral("37.49%");
+        g.perWin = QStringLiteral("$7.37");
+        g.dividends = Currency::fromInt(7 * (2 * unit + 1));
+    }
+    return r;
+}
+
+} // namespace
+
+TEST(JockeyTrainerReport, WideCountsAndLongNamesKeepApartOnTheirRowsUnderTheirHeadings)
+{
+    struct Names {
+        const char* jockeys[3];
+        const char* trainers[3];
+        bool fit; // short enough for the columns the name width gives
+    };
+    const Names nameSets[] = {
+        {{"Purton Zac", "Teetan Karis", "Badel Alex"}, {"Size John", "Fownes Caspar", "Yiu Pui-fai"}, true},
+        {{"H BOWMAN-MACDONALD", "W M LAI", "Z PURTON"}, {"W Y SO", "MWANGI WAWERU-HAYES", "J SIZE"}, false},
+    };
+    for (const Names& n : nameSets) {
+        for (int kind : {ReportKind::JockeyTrainerPairs, ReportKind::AllJockeys, ReportKind::AllTrainers}) {
+            for (bool paper : {false, true}) {
+                const auto draw = [&](int digits) {
+                    std::vector<JockeyTrainerRecord> records;
+                    for (int i = 0; i < 3; ++i)
+                        records.push_back(countedPair(i + 1, QString::fromLatin1(n.jockeys[i]),
+                                                      QString::fromLatin1(n.trainers[i]), digits));
+                    auto s = paper ? std::make_unique<RecorderSurface>()
+                                   : std::make_unique<RecorderSurface>(9135, 5415, false, SurfaceFont::pictureBoxDefault(),
+                                                                       Qt::white, Qt::black);
+                    if (paper)
+                        printJockeyTrainerReport(*s, kind, records, QStringLiteral("Report for: SHA TIN"));
+                    else
+                        drawJockeyTrainerReport(*s, kind, records, 8, 6);
+                    return s;
+                };
+                const auto narrow = draw(1);
+                const int header = paper ? 5 : 2;
+                for (int digits = 3; digits <= 6; ++digits) {
+                    const auto wide = draw(digits);
+                    const std::string what = std::string(n.jockeys[0]) + ", kind " + std::to_string(kind)
+                        + (paper ? " on paper, " : " on screen, ") + std::to_string(digits) + " digits";
+                    EXPECT_EQ(fixtures::tableFaults(wide->log(), narrow->log(), header, header + 2, header + 4, 6),
+                              QStringList())
+                        << what;
+                    EXPECT_LE(fixtures::rightmostEdge(wide->log()), wide->scaleWidth()) << what;
+                    if (n.fit && digits == 3) {
+                        EXPECT_EQ(fixtures::piecesOffTheirColumns(wide->log(), wide->columnWidth()), QStringList())
+                            << what;
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,8 +1,10 @@
 #include "platform/RecorderSurface.h"
+#include "platform/TableLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 using namespace tarvex;
 
@@ -102,6 +104,76 @@ TEST(DrawingSurface, DigitColumnsHoldOneDigitEachUntilTheSurfaceIsCleared)
     EXPECT_EQ(s.columnUnit(), DrawingSurface::ColumnUnit::AverageCharacter);
     s.writeAt(5, QStringLiteral("x"));
     EXPECT_NEAR(s.find(QStringLiteral("x"))->x, 4 * s.averageCharWidth(), 1e-6);
+}
+
+TEST(TableLayout, ColumnsGiveWayToWideTextsOnlyAsFarAsTheyNeed)
+{
+    RecorderSurface s = pictureRecorder();
+    s.setColumnUnit(DrawingSurface::ColumnUnit::Digit);
+    const double digit = s.columnWidth();
+    const double blank = s.textWidth(QStringLiteral(" "));
+    const TableRow heading{{1, "1st"}, {5, "2nd"}, {10, "3rd"}, {15, "Other"}};
+    struct Case {
+        const char* what;
+        TableRow row;
+        std::array<double, 4> shifts; // how far each column moves right, in twips (0 when it has room)
+    };
+    const double fourDigits = s.textWidth(QStringLiteral("1252"));
+    const double sixDigits = s.textWidth(QStringLiteral("124700"));
+    const Case cases[] = {
+        {"three digits fit", {{1, "125"}, {5, "622"}, {10, "7"}, {15, "9"}}, {0, 0, 0, 0}},
+        // "1252" ends where "622" would start: "622" moves one blank right; the 3rd column keeps its place.
+        {"four digits move the next column only", {{1, "1252"}, {5, "622"}, {10, "7"}, {15, "9"}},
+         {0, fourDigits + blank - 4 * digit, 0, 0}},
+        // Six digits under 2nd push 3rd past them, and 3rd's own width pushes Other in turn.
+        {"a wide column pushes the next ones in turn", {{1, "1"}, {5, "124700"}, {10, "124700"}, {15, "9"}},
+         {0, 0, sixDigits + blank - 5 * digit, 2 * (sixDigits + blank) - 10 * digit}},
+        // An empty cell takes no room: Other keeps its distance from the text before the gap.
+        {"an empty cell is skipped", {{1, "1"}, {5, "12470000000"}, {10, ""}, {15, "9"}},
+         {0, 0, 0, 4 * digit + s.textWidth(QStringLiteral("12470000000")) + blank - 14 * digit}},
+        // Blanks at either end are room: after "1252 ", " 7" keeps its column.
+        {"end blanks are room", {{1, "1252 "}, {5, " 7"}, {10, "1"}, {15, "1"}}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        s.clear();
+        s.setColumnUnit(DrawingSurface::ColumnUnit::Digit);
+        const std::vector<TableRow> rows{heading, c.row};
+        const TableLayout layout(s, rows);
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(layout.shift(i), std::max(c.shifts[i], 0.0), 1e-6) << c.what << ", column " << i;
+        layout.writeRow(s, rows[0]);
+        layout.writeRow(s, rows[1]);
+        // Every text stays on its line and is recorded at its table's column, heading and cell moved alike.
+        ASSERT_EQ(s.lines().size(), 2) << c.what;
+        for (int line = 0; line < 2; ++line) {
+            for (const DrawItem* item : s.log().textItems()) {
+                if (item->lineIndex != line)
+                    continue;
+                const auto at = std::find_if(rows[line].begin(), rows[line].end(),
+                                             [&](const TableCell& cell) { return cell.column == item->column; });
+                const auto i = static_cast<std::size_t>(at - rows[line].begin());
+                ASSERT_LT(i, 4u) << c.what;
+                EXPECT_EQ(item->text, rows[line][i].text) << c.what;
+                EXPECT_NEAR(item->x, (item->column - 1) * digit + layout.shift(i), 1e-6) << c.what;
+            }
+        }
+    }
+}
+
+TEST(TableLayout, ABoldCellIsMeasuredAndWrittenBoldOnColumnsOfTheNormalWeight)
+{
+    RecorderSurface s = pictureRecorder();
+    const QString wide = QStringLiteral("WWWWWWWW");
+    const std::vector<TableRow> rows{{{1, wide, true}, {12, "x"}}};
+    const TableLayout layout(s, rows);
+    SurfaceFont bold = s.font();
+    bold.bold = true;
+    ASSERT_GT(bold.textWidth(wide), 11 * s.averageCharWidth());
+    EXPECT_NEAR(layout.cellX(rows[0], 1), bold.textWidth(wide) + s.textWidth(QStringLiteral(" ")), 1e-6);
+    layout.writeRow(s, rows[0]);
+    EXPECT_TRUE(s.find(wide)->font.bold);
+    EXPECT_FALSE(s.find(QStringLiteral("x"))->font.bold);
+    EXPECT_FALSE(s.fontBold());
 }
 
 TEST(DrawingSurface, FontsAndColoursAreRecordedAndLineHeightFollowsTheFont)

@@ -309,13 +309,13 @@ TEST(SearchListing, ScreenPaperAndTheSearchResultsFileShowTheSameCells)
     }
 }
 
-TEST(SearchListing, OnScreenAFourDigitFirstCountKeepsToItsColumnAndAFiveDigitOneWraps)
+TEST(SearchListing, OnScreenAFirstCountWiderThanItsColumnMovesTheNextOnesRightOnItsLine)
 {
     struct Case {
         int firsts;
-        int figureLines;
+        bool moves;
     };
-    for (const Case c : {Case{1000, 1}, Case{9999, 1}, Case{10000, 2}}) {
+    for (const Case c : {Case{999, false}, Case{1000, true}, Case{10000, true}}) {
         ResultsState results;
         results.tally.assign(6, TallyRow());
         results.row(1).Firsts = Currency::fromInt(c.firsts);
@@ -323,14 +323,19 @@ TEST(SearchListing, OnScreenAFourDigitFirstCountKeepsToItsColumnAndAFiveDigitOne
         RecorderSurface screen(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
         drawSearchListing(screen, results);
         const QStringList lines = screen.lines();
-        ASSERT_EQ(lines.size(), 5 + c.figureLines) << c.firsts;
+        ASSERT_EQ(lines.size(), 6) << c.firsts;
         EXPECT_TRUE(lines[5].startsWith(QString::number(c.firsts))) << c.firsts;
+        const DrawItem* first = screen.find(QString::number(c.firsts));
         const DrawItem* second = screen.find(QStringLiteral("1200"));
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(second->column, 5);
-        EXPECT_EQ(second->lineIndex, 4 + c.figureLines) << c.firsts;
-        // The headings stand apart.
-        EXPECT_GE(fixtures::narrowestGap(screen.log(), 3), screen.textWidth(QStringLiteral(" "))) << c.firsts;
+        EXPECT_EQ(second->lineIndex, 5) << c.firsts;
+        // Three digits leave the column where it stands; four or more move it to one blank past them.
+        const double blank = screen.textWidth(QStringLiteral(" "));
+        EXPECT_DOUBLE_EQ(second->x, c.moves ? first->x2 + blank : screen.columnX(5)) << c.firsts;
+        // The headings stand apart, "2nd" over its count.
+        EXPECT_GE(fixtures::narrowestGap(screen.log(), 3), blank) << c.firsts;
+        EXPECT_DOUBLE_EQ(screen.find(QStringLiteral("2nd"))->x, second->x) << c.firsts;
     }
 }
 
