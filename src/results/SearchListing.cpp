@@ -10,10 +10,6 @@ namespace {
 
 const QString kDash = QStringLiteral(" -");
 
-constexpr std::array<int, 9> kHeadingColumns{1, 5, 10, 15, 22, 30, 38, 47, 57};
-constexpr std::array<int, 9> kFigureColumns{1, 5, 10, 15, 22, 30, 40, 50, 60};
-const std::array<const char*, 9> kHeadings{"1st", "2nd", "3rd", "Other", "Total", "Win%", "Place%", "AveWin $", "AvePlace $"};
-
 TableRow tableRow(const std::array<int, 9>& columns, const TallyCells& texts)
 {
     TableRow row;
@@ -37,14 +33,14 @@ TallyCells headings()
 {
     TallyCells cells;
     for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = QString::fromLatin1(kHeadings[i]);
+        cells[i] = QString::fromLatin1(kSearchHeadings[i]);
     return cells;
 }
 
 // The underlined heading line, an empty line and the figures line, the columns giving way to wide figures.
 void writeTable(DrawingSurface& s, const TallyCells& figures, int closing)
 {
-    const std::vector<TableRow> rows{tableRow(kHeadingColumns, headings()), tableRow(kFigureColumns, figures)};
+    const std::vector<TableRow> rows{tableRow(kSearchHeadingColumns, headings()), tableRow(kSearchFigureColumns, figures)};
     const TableLayout layout(s, rows);
     s.setFontUnderline(true);
     writeLine(s, layout, rows[0], closing);

@@ -12,7 +12,15 @@
 #include "results/ResultsState.h"
 #include "results/StrikeRateTexts.h"
 
+#include <array>
+
 namespace tarvex {
+
+// The headings of the nine figures and the character columns (from 1) of the headings and the figures.
+inline constexpr std::array<const char*, 9> kSearchHeadings{"1st",  "2nd",    "3rd",      "Other",     "Total",
+                                                            "Win%", "Place%", "AveWin $", "AvePlace $"};
+inline constexpr std::array<int, 9> kSearchHeadingColumns{1, 5, 10, 15, 22, 30, 38, 47, 57};
+inline constexpr std::array<int, 9> kSearchFigureColumns{1, 5, 10, 15, 22, 30, 40, 50, 60};
 
 // The cells for tally row 1 (a blank row when the tally is empty); changes nothing.
 TallyCells searchResultCells(const ResultsState& results, const QString& dash);

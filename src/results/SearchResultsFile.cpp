@@ -11,23 +11,22 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+#include <cstring>
+
 namespace tarvex {
 namespace {
 
 const QByteArray kLineEnd("\r\n");
 
-// Text written at character columns (from 1): blanks fill up to a column; an item at a column the line
-// has passed goes to that column of a new line.
+// Text written at character columns (from 1): blanks fill up to a column the line has not passed yet.
 class ColumnLine {
 public:
     void at(int column, const QString& text)
     {
-        if (position_ > column) {
-            out_ += kLineEnd;
-            position_ = 1;
-        }
-        out_ += QByteArray(column - position_, ' ');
-        position_ = column;
+        if (position_ < column)
+            out_ += QByteArray(column - position_, ' ');
+        position_ = std::max(position_, column);
         append(text);
     }
     void append(const QString& text)
@@ -52,6 +51,27 @@ private:
 
 constexpr int kClosingColumn = 70;
 
+
+// The columns of the heading and figures lines for these figures: each column stands where it is given
+// unless a text before it, on either line, would reach it or touch it; then that column moves right, on
+// both lines, to one blank past that text, and the columns after it keep theirs where they can. Figures
+// that fit keep every column as given.
+std::pair<std::array<int, 9>, std::array<int, 9>> searchFileColumns(const TallyCells& cells)
+{
+    std::array<int, 9> titles = kSearchHeadingColumns;
+    std::array<int, 9> figures = kSearchFigureColumns;
+    int titleEnd = -1;  // the last column the heading line holds text in so far (-1: none yet)
+    int figureEnd = -1; // and the figures line
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const int shift = std::max({0, titleEnd + 2 - titles[i], figureEnd + 2 - figures[i]});
+        titles[i] += shift;
+        figures[i] += shift;
+        titleEnd = titles[i] + static_cast<int>(std::strlen(kSearchHeadings[i])) - 1;
+        figureEnd = figures[i] + static_cast<int>(cells[i].size()) - 1;
+    }
+    return {titles, figures};
+}
+
 QString saveMoment(const QDateTime& when)
 {
     // "dd-mmmm-yyyy hh:mm", the month's full English name.
@@ -74,21 +94,18 @@ QByteArray searchResultsBlock(const QString& venue, const QDateTime& when, const
     block += kLineEnd;
     block += toCp1252(searchCriteriaLine(row, results.critchosen)) + kLineEnd;
 
+    const TallyCells cells = searchResultCells(results, QStringLiteral("-"));
+    const auto [headingColumns, figureColumns] = searchFileColumns(cells);
     ColumnLine heading;
-    const std::array<std::pair<int, const char*>, 9> titles{{{1, "1st"}, {5, "2nd"}, {10, "3rd"}, {15, "Other"},
-                                                             {22, "Total"}, {30, "Win%"}, {38, "Place%"},
-                                                             {47, "AveWin $"}, {57, "AvePlace $"}}};
-    for (const auto& [column, title] : titles)
-        heading.at(column, QString::fromLatin1(title));
+    for (std::size_t i = 0; i < kSearchHeadings.size(); ++i)
+        heading.at(headingColumns[i], QString::fromLatin1(kSearchHeadings[i]));
     heading.close(kClosingColumn);
     block += heading.bytes();
     block += kLineEnd;
 
     ColumnLine figures;
-    const TallyCells cells = searchResultCells(results, QStringLiteral("-"));
-    constexpr std::array<int, 9> columns{1, 5, 10, 15, 22, 30, 40, 50, 60};
     for (std::size_t i = 0; i < cells.size(); ++i)
-        figures.at(columns[i], cells[i]);
+        figures.at(figureColumns[i], cells[i]);
     if (cells[8] == QStringLiteral("$1.1"))
         figures.end();
     else

@@ -94,12 +94,28 @@ TEST(SearchResultsFile, ABlockIsWrittenByteForByte)
     const QByteArray block = searchResultsBlock(QStringLiteral("ELM"), kSaved, searchState(places));
     EXPECT_TRUE(block.endsWith("-   2    1    -      3       -         100%      -         $1.1\r\n")) << block.constData();
 
-    // A first count of five digits runs past column 5: the second count starts a new line there.
-    TallyRow big;
-    big.Firsts = Currency::fromInt(12345);
-    big.Seconds = Currency::fromInt(1);
-    EXPECT_TRUE(
-        searchResultsBlock(QStringLiteral("ELM"), kSaved, searchState(big)).contains("\r\n12345\r\n    1    -"));
+    // Wide counts keep a blank before the next figure, on their line, with the headings over them.
+    struct Wide {
+        int firsts;
+        const char* heading;
+        const char* figures;
+    };
+    const Wide wide[] = {
+        {1252, "1st  2nd 3rd  Other  Total   Win%    Place%   AveWin $  AvePlace $   \r\n",
+         "1252 1   -    -      1253    99%       100%      -         -         \r\n"},
+        {12345, "1st   2nd 3rd Other  Total   Win%    Place%   AveWin $  AvePlace $   \r\n",
+         "12345 1   -   -      12346   99%       100%      -         -         \r\n"},
+        {123456, "1st    2nd 3rd Other Total   Win%    Place%   AveWin $  AvePlace $   \r\n",
+         "123456 1   -   -     123457  99%       100%      -         -         \r\n"},
+    };
+    for (const Wide& w : wide) {
+        TallyRow big;
+        big.Firsts = Currency::fromInt(w.firsts);
+        big.Seconds = Currency::fromInt(1);
+        EXPECT_TRUE(searchResultsBlock(QStringLiteral("ELM"), kSaved, searchState(big))
+                        .endsWith(QByteArray(w.heading) + "\r\n" + w.figures))
+            << w.firsts;
+    }
 
     // Under the place criterion the file shows the listing's figures: SP 1-3$ with 1st, 1252 winners of
     // the 3183 runners the place criterion started from.
@@ -116,9 +132,9 @@ TEST(SearchResultsFile, ABlockIsWrittenByteForByte)
     search.racecount = 5148;
     EXPECT_TRUE(searchResultsBlock(QStringLiteral("SHA TIN"), kSaved, search)
                     .endsWith("Search results for: _Win_SP*1-3$\r\n"
-                              "1st 2nd  3rd  Other  Total   Win%    Place%   AveWin $  AvePlace $   \r\n"
+                              "1st  2nd 3rd  Other  Total   Win%    Place%   AveWin $  AvePlace $   \r\n"
                               "\r\n"
-                              "1252-    -    1931   3183    39%       -         $2        $1.3      \r\n"));
+                              "1252 -   -    1931   3183    39%       -         $2        $1.3      \r\n"));
 }
 
 TEST(SearchResultsFile, SavesAppendAndClearEmptiesInPlace)
