@@ -371,8 +371,7 @@ TEST(EditRunners, ARaceEnteredByHandIsScoredOverItsOwnLength)
     });
     p.controller.startUp();
     EXPECT_EQ(editorsShown, 3);
-    for (const QString& text : messages.texts())
-        EXPECT_EQ(text, kManualModeText);
+    EXPECT_EQ(messages.texts(), QStringList{kManualModeText});
 
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(p.record(k).RaceLength, 1200) << k;
