@@ -1,9 +1,11 @@
 // Fuzzes the readers of a race's time-graph data file. Each input becomes the file of a race whose
 // state holds earlier tables and a field of eight runners (scratched ones and first starters among
-// them), and is read by loadTimeData and by loadGraphData. A file either reader refuses (or counts as
-// absent) must leave the tables, the field and the run-graph numbers exactly as they were; a file it
-// reads must leave at most 30 rows in use, with marks that follow the runners' statuses. Neither reader
-// may delete or change the file.
+// them), and is read by loadTimeData and by loadGraphData. A file either reader refuses (or, for
+// loadTimeData, counts as absent) must leave the tables, the field and the run-graph numbers exactly as
+// they were; a file loadGraphData counts as absent leaves the rows of the tables held as they were and
+// their summary in time order, with marks that follow the runners' statuses; a file a reader reads must
+// leave at most 30 rows in use, with marks that follow the runners' statuses. Neither reader may delete
+// or change the file.
 #include "FuzzSupport.h"
 
 #include "platform/Messages.h"
@@ -40,6 +42,7 @@ RaceState earlierState()
         e.PlaceLengthsText = QStringLiteral("earlier");
     }
     s.entry(7).StatusBeforeScratch = EntryStatus::FirstStart;
+    s.horsecount = 8;
     s.timegraph.rowCount = 2;
     s.timegraph.average = 33.3;
     s.timegraph.row(1, 1) = QStringLiteral("1");
@@ -118,12 +121,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     RaceState graph = before;
-    if (loadGraphData(graph)) {
+    TimeGraphTables unused;
+    QString problem;
+    const TimeGraphFileState kind = readTimeGraphFile(before.racebase + QStringLiteral("twz"), unused, problem);
+    const bool read = loadGraphData(graph);
+    check(read == (kind == TimeGraphFileState::Read), "read exactly when the reader reads it");
+    if (kind == TimeGraphFileState::Unreadable) {
+        check(sameTables(graph.timegraph, before.timegraph), "a refused file leaves the tables unchanged");
+    } else {
+        if (!read)
+            check(graph.timegraph.rowCount == before.timegraph.rowCount && graph.timegraph.average == before.timegraph.average
+                      && graph.timegraph.rows == before.timegraph.rows,
+                  "an absent file keeps the tables held");
         for (int r = 2; r <= graph.timegraph.rowCount; ++r)
             check(numberOfText(graph.timegraph.sum(r - 1, 2)) >= numberOfText(graph.timegraph.sum(r, 2)), "summary by time");
         check(marksFollowStatuses(graph), "marks follow the statuses");
-    } else {
-        check(sameTables(graph.timegraph, before.timegraph), "a refused file leaves the tables unchanged");
     }
 
     // Reading never deletes or changes the file, whatever it holds.

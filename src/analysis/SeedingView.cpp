@@ -77,9 +77,15 @@ QString timeGraphMark(const TimeGraphTables& timegraph, double tab, const QStrin
 
 void showtop6seeding(DrawingSurface& surface, RaceState& race, RatingState& rating)
 {
+    ManualModeNotice notice;
+    showtop6seeding(surface, race, rating, notice);
+}
+
+void showtop6seeding(DrawingSurface& surface, RaceState& race, RatingState& rating, ManualModeNotice& notice)
+{
     rerateall(race, rating);
     markScratched(race);
-    loadGraphData(race);
+    loadGraphData(race, notice);
     drawtop6seeding(surface, race.timegraph, rating);
 }
 

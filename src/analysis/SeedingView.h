@@ -7,6 +7,7 @@
 // average to a whole number in the rating rows of the runners it draws; the other rows keep their full
 // figures.
 #include "platform/DrawingSurface.h"
+#include "race/GraphData.h"
 #include "race/RaceState.h"
 #include "rating/RatingState.h"
 
@@ -15,7 +16,9 @@ namespace tarvex {
 // Re-rates the field from the horse form file (rerateall), brings the time-graph summary's scratched
 // marks in line with the field (markScratched), reads the race's time-graph data (loadGraphData), then
 // draws the view. Messages of those steps may be shown on the way; the view is drawn whatever they find.
+// The manual-mode message of a race without a time-graph data file comes once for a given notice.
 void showtop6seeding(DrawingSurface& surface, RaceState& race, RatingState& rating);
+void showtop6seeding(DrawingSurface& surface, RaceState& race, RatingState& rating, ManualModeNotice& notice);
 
 // Draws the view from the tables as they stand, without refreshing anything first.
 void drawtop6seeding(DrawingSurface& surface, const TimeGraphTables& timegraph, RatingState& rating);

@@ -1,6 +1,7 @@
 #include "horseform/HorseSave.h"
 
 #include "race/LaneStatus.h"
+#include "race/RaceCodes.h"
 
 #include "platform/Messages.h"
 #include "race/RaceFiles.h"
@@ -62,6 +63,10 @@ SaveStatus saveHorseForm(RaceState& race, const CheckOutcome& outcome, const Joc
         return SaveStatus::JockeyTrainerFailed;
 
     record.NoForm = 0;
+    // The record of a race entered by hand carries this race's length as its details give it; a race
+    // prepared elsewhere brought its own.
+    if (RaceFileMode::isEnteredByHand(record.FileMode))
+        record.RaceLength = race.thisrace.RaceLength;
     if (!writeHorseRecord(horseFilePath(race), race.horserecno, record))
         return SaveStatus::WriteFailed;
 

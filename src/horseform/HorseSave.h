@@ -36,7 +36,8 @@ QString lastEditedLine(const QString& horseName, const QDateTime& when);
 // fields keep their values.
 void clearHorse(HorseRecord& record);
 
-// Saves the form that passed the checks for runner `curentry` (record `horserecno`) of the race. Every
+// Saves the form that passed the checks for runner `curentry` (record `horserecno`) of the race; the
+// record of a race entered by hand takes the race length of the race details (race.thisrace). Every
 // refusal and failure is reported in a message; the field and the flags change only when the record
 // has been written.
 SaveStatus saveHorseForm(RaceState& race, const CheckOutcome& outcome, const JockeyTrainerWriter& jockeyTrainer,

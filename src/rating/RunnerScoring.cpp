@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/RaceDates.h"
 #include "race/Barriers.h"
+#include "race/RaceCodes.h"
 #include "rating/FormFigures.h"
 
 namespace tarvex {
@@ -139,11 +140,20 @@ Currency weightChangePoints(HorseRecord& h, bool metric)
     return points;
 }
 
+int scoringRaceLength(const HorseRecord& h, const RaceHeader& details)
+{
+    if (RaceFileMode::isEnteredByHand(h.FileMode) && details.RaceLength > 0)
+        return details.RaceLength;
+    return h.RaceLength;
+}
+
 void scorehorse(RaceState& race, RatingState& rating)
 {
     HorseRecord& h = race.thishorse;
     EntryRecord& score = rating.thisscore;
     const bool oneStart = race.nostartbefore;
+    // Only the work copy of the record takes the length; the horse form file is not written.
+    h.RaceLength = static_cast<std::int16_t>(scoringRaceLength(h, race.thisrace));
 
     const EntryRecord* entry = race.findEntry(race.curentry);
     score.TabNumber = entry ? entry->TabNumber : std::int16_t(0);

@@ -3,7 +3,8 @@
 // rise in distance, sex, strike rate and money, class and last two finishes, barrier, jockey rating,
 // weight change, finish calculation, distance change and speed. The results go into the rating
 // state's work record `thisscore` and `l2fscore`; the runner's form record `thishorse` is changed on
-// the way (trimmed date, placings of 0, weight allowance) as later steps rely on.
+// the way (the race length of a race entered by hand, trimmed date, placings of 0, weight allowance) as
+// later steps rely on.
 #include "platform/Currency.h"
 #include "race/EntryRecord.h"
 #include "race/HorseRecord.h"
@@ -19,6 +20,12 @@ namespace tarvex {
 // rating.l2fscore. Reads racedate, the condition flags, metric, raceprize, nostartbefore and the field's
 // scratchings. May show the message of a last start not before the race date.
 void scorehorse(RaceState& race, RatingState& rating);
+
+// The length of this race that a runner is scored over. A race entered by hand is as long as its
+// details say: its records hold the length only as their last save copied it (placeholders and records
+// saved by earlier versions hold 0), and the details may have been corrected since. A race prepared
+// elsewhere is scored over the length its own record holds.
+int scoringRaceLength(const HorseRecord& h, const RaceHeader& details);
 
 // The steps one by one (each returns the points it gives unless said otherwise).
 

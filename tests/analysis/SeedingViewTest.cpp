@@ -12,6 +12,7 @@
 #include "rating/RatedList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -306,20 +307,35 @@ TEST(SeedingView, ReratesMarksAndReadsTheTimeGraphBeforeDrawing)
     }
 }
 
-TEST(SeedingView, RaceWithoutTimeGraphFileGivesTheMessageAndPlacesByTabOrder)
+TEST(SeedingView, RaceWithoutTimeGraphFileTellsOnceAndPlacesByTheTablesItHas)
 {
     FileRace f;
     ASSERT_TRUE(loadGraphData(f.race));
     ASSERT_TRUE(QFile::remove(timeGraphFilePath(f.race)));
     ScriptedMessages messages;
-    showtop6seeding(f.surface, f.race, f.rating);
+    ManualModeNotice notice;
+    showtop6seeding(f.surface, f.race, f.rating, notice);
     EXPECT_EQ(messages.texts(), QStringList{kManualModeText});
-    // The summary stays as markScratched left it: in TAB order, so a runner's place is its place by TAB
-    // among the runners not scratched (TAB 4 is).
+    // The tables worked out before stand in time order, largest first, as a file's do: the marks follow
+    // the time average, not the TAB numbers.
+    const TimeGraphTables& t = f.race.timegraph;
+    for (int r = 2; r <= t.rowCount; ++r)
+        EXPECT_GE(numberOfText(t.sum(r - 1, 2)), numberOfText(t.sum(r, 2))) << r;
+    bool outOfTabOrder = false;
     for (int n = 1; n <= 6; ++n) {
         const int tab = static_cast<int>(numberOfText(f.rating.top6.slot(n).Tab));
-        const QString mark = QStringLiteral(" T") + QString::number(tab < 4 ? tab : tab - 1);
-        EXPECT_TRUE(f.surface.lines()[n + 1].contains(mark + QStringLiteral(" *"))) << tab;
+        const QString byTab = QStringLiteral(" T") + QString::number(tab < 4 ? tab : tab - 1);
+        outOfTabOrder = outOfTabOrder || f.placeOf(tab) != byTab;
+        EXPECT_TRUE(f.surface.lines()[n + 1].contains(f.placeOf(tab) + QStringLiteral(" *"))) << tab;
     }
+    EXPECT_TRUE(outOfTabOrder) << "the fixture's time order must differ from its TAB order";
     EXPECT_FALSE(QFile::exists(timeGraphFilePath(f.race))) << "reading never creates the file";
+
+    // Redrawn with the same notice: no second message. With no tables yet there are no marks.
+    f.race.timegraph.clear();
+    showtop6seeding(f.surface, f.race, f.rating, notice);
+    EXPECT_EQ(messages.texts(), QStringList{kManualModeText});
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_FALSE(f.surface.lines()[n + 1].contains(QRegularExpression(QStringLiteral(" T\\d"))))
+            << f.surface.lines()[n + 1].toStdString();
 }

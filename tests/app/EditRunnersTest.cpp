@@ -6,6 +6,8 @@
 #include "fixtures/TempHome.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
+#include "platform/ui/PictureBox.h"
+#include "race/GraphData.h"
 #include "platform/Messages.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
@@ -70,8 +72,10 @@ void createRace(QDialog& start)
     clickButton(&start, "Command5");
 }
 
-// Types a runner's whole form into the editor and saves it; jockey rating entry 0 is no rating.
-void typeFormAndSave(QDialog& d, const QString& name, int barrier, int jockeyRating)
+// Types a runner's whole form into the editor and saves it; jockey rating entry 0 is no rating. Its last
+// start was over `lastLength` metres, and it carries `weight` (545 is 54.5 kg) in this race.
+void typeFormAndSave(QDialog& d, const QString& name, int barrier, int jockeyRating,
+                     const QString& lastLength = QStringLiteral("1200"), const QString& weight = QStringLiteral("545"))
 {
     showActive(&d);
     typeInto(d, "Textletter_0", name);
@@ -81,12 +85,12 @@ void typeFormAndSave(QDialog& d, const QString& name, int barrier, int jockeyRat
     typeInto(d, "Textnumb_4", QStringLiteral("5"));
     typeInto(d, "betcombo_3", QString::number(barrier));
     select(d, "betcombo_4", jockeyRating);
-    typeInto(d, "betcombo_1", QStringLiteral("545"));
+    typeInto(d, "betcombo_1", weight);
     typeInto(d, "Lasttrack", QStringLiteral("RANDWICK"));
     typeInto(d, "Textnumb_8", QStringLiteral("125"));
     typeInto(d, "Textnumb_7", QStringLiteral("3"));
     typeInto(d, "Combo_5", QStringLiteral("565"));
-    typeInto(d, "Combo_3", QStringLiteral("1200"));
+    typeInto(d, "Combo_3", lastLength);
     typeInto(d, "Textnumb_5", QStringLiteral("12209"));
     typeInto(d, "Combo_7", QStringLiteral("30000"));
     typeInto(d, "TextDate", QStringLiteral("032002"));
@@ -314,4 +318,82 @@ TEST(EditRunners, EveryDemoRunnerSavesUnchanged)
         }
         EXPECT_EQ(saved, editable);
     }
+}
+
+// A race entered by hand is scored over its own length. Created for 1200 m on the start screen, its
+// runners entered through "&Rate all": mares placed third, 12.5 lengths behind, in a 1200 m, a 1400 m
+// and a 1100 m race won in 1-22.09 (read as 82 s) with $30000 of prize money, drawn 1, 2 and 3 with a
+// jockey who wins often here, carrying 54.5 kg after 56.5 kg, the third 58.5 kg. Each saved record
+// carries the race's 1200 m, and the rating is that of a 1200 m race: 2 points for each barrier, the
+// rise point for the runner from 1100 m, the weight allowance of races up to 1200 m (2 kg more: half a
+// length) and speeds worked out against 1200 m; the list of all runners reads "Same", "200_Dn" and
+// "100_Up".
+TEST(EditRunners, ARaceEnteredByHandIsScoredOverItsOwnLength)
+{
+    Program p;
+    ScriptedMessages messages;
+    const QString names[] = {QStringLiteral("FAST LADY"), QStringLiteral("SLOW MARE"), QStringLiteral("MIDDLE MARE")};
+    const QString lastLengths[] = {QStringLiteral("1200"), QStringLiteral("1400"), QStringLiteral("1100")};
+    const QString weights[] = {QStringLiteral("545"), QStringLiteral("545"), QStringLiteral("585")};
+    int editorsShown = 0;
+    std::vector<EntryRecord> rated;
+    QStringList distanceColumn;
+    ModalHookScope hook([&](QDialog& d) {
+        if (d.objectName() == QStringLiteral("frmAbout")) {
+            clickButton(&d, "cmdOK");
+        } else if (d.objectName() == QStringLiteral("frmSplash")) {
+            createRace(d);
+        } else if (d.objectName() == QStringLiteral("horsein")) {
+            const int i = editorsShown++;
+            ASSERT_LT(i, 3);
+            typeFormAndSave(d, names[i], i + 1, 1, lastLengths[i], weights[i]);
+        } else if (d.objectName() == QStringLiteral("Raceinfo")) {
+            showActive(&d);
+            clickButton(&d, "Command6");   // "&Rate all"
+            clickButton(&d, "Comother_0"); // rate and show the analysis screen
+            clickButton(&d, "racecom_1");  // Exit
+        } else if (d.objectName() == QStringLiteral("PrPV")) {
+            showActive(&d);
+            QCoreApplication::processEvents();
+            rated = p.state.race.rated;
+            clickButton(&d, "Command8"); // "Sh&ow all by Rating  etc."
+            clickButton(&d, "Command1"); // "Go &back"
+        } else if (d.objectName() == QStringLiteral("Report")) {
+            // The column under the heading "Dist+/-".
+            const DrawingLog& log = d.findChild<PictureBox*>(QStringLiteral("Picture1"))->log();
+            const DrawItem* heading = log.find(QStringLiteral("Dist+/-"));
+            ASSERT_TRUE(heading);
+            for (const DrawItem* item : log.textItems())
+                if (item->column == heading->column && item->lineIndex > heading->lineIndex)
+                    distanceColumn << item->text;
+            clickButton(&d, "Command2"); // Back
+        }
+    });
+    p.controller.startUp();
+    EXPECT_EQ(editorsShown, 3);
+    EXPECT_EQ(messages.texts(), QStringList{kManualModeText});
+
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(p.record(k).RaceLength, 1200) << k;
+        EXPECT_EQ(p.record(k).FileMode, RaceFileMode::HandMetric) << k;
+    }
+    const struct {
+        const char* change;
+        double points; // 1 for the days since, -1 mare, 2 barrier, 2 jockey, 2 less weight; the rise point
+        double finishCalc;
+        double speed; // 1200 m / (82 s + time behind) x the distance factor, less 1 for 12.5 lengths behind
+    } want[] = {
+        {"Same", 6, 0.24, 13.2772},
+        {"200_Dn", 6, 0.24, 15.8822},
+        {"100_Up", 5, 0.2308, 11.9794}, // the rise point, no weight points, 13 lengths with the allowance
+    };
+    ASSERT_EQ(rated.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(rated[k].DistanceChange.trimmed(), QString::fromLatin1(want[k].change));
+        EXPECT_EQ(rated[k].Points, Currency::fromDouble(want[k].points));
+        EXPECT_EQ(rated[k].FinishCalc, Currency::fromDouble(want[k].finishCalc));
+        EXPECT_EQ(rated[k].Speed, Currency::fromDouble(want[k].speed));
+    }
+    EXPECT_EQ(distanceColumn, (QStringList{QStringLiteral("Same"), QStringLiteral("200_Dn"), QStringLiteral("100_Up")}));
 }

@@ -1,11 +1,15 @@
 // The time graphs through the window controller's wiring: "&Show data/graphs" on a prepared race and on
 // a race entered by hand, the analysis screen's "&Show time graphs /data.", and the runner menu's run
 // graph with the panel's Next, Back and Close.
+#include "analysis/screens/PrPV.h"
+#include "analysis/screens/Report.h"
 #include "app/WindowController.h"
+#include "fixtures/DemoMeeting.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
 #include "fixtures/TempHome.h"
 #include "platform/Messages.h"
+#include "platform/TextNumber.h"
 #include "platform/Twips.h"
 #include "platform/ui/PictureBox.h"
 #include "race/GraphData.h"
@@ -15,6 +19,7 @@
 #include "timegraphs/screens/ShowGr.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -24,6 +29,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace tarvex;
@@ -34,9 +41,19 @@ namespace {
 struct Program {
     explicit Program(fixtures::RaceFixture fixture) : race(std::move(fixture))
     {
+        open(race.write(folder.path(), QStringLiteral("BELMONT 04_05_02 R_3")));
+    }
+    // Race `number` of the demo meeting.
+    explicit Program(int number)
+    {
+        fixtures::writeDemoMeeting(folder.path());
+        open(folder.filePath(QStringLiteral("BELMONT 04_05_02 R_%1.TVX").arg(number)));
+    }
+    void open(const QString& horseFile)
+    {
         state.race.appfolder = folder.path() + u'/';
         controller.setEndAction([] {});
-        state.race.chooseRaceFile(race.write(folder.path(), QStringLiteral("BELMONT 04_05_02 R_3")));
+        state.race.chooseRaceFile(horseFile);
         state.race.newrace = false;
         controller.openRaceScreen(false);
         screen = controller.raceScreen();
@@ -137,14 +154,89 @@ TEST(TimeGraphsWiring, ARaceEnteredByHandWorksTheSpeedsOutAndTheAnalysisScreenSh
     EXPECT_EQ(p.state.race.timegraph.rowCount, 5);
     EXPECT_TRUE(QFile::exists(savedTimeGraphPath(p.state.race.racebase)));
 
-    // The analysis screen has no time-graph data file to read: it says so (at each activation) and shows
-    // the tables built.
+    // The analysis screen has no time-graph data file to read: it says so (once, however often it
+    // redraws) and shows the tables built.
     clickButton(p.screen, "Comother_0");
     EXPECT_EQ(screens, (QStringList{"ShowGr", "PrPV", "ShowGr"}));
-    EXPECT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{kManualModeText});
+    EXPECT_EQ(p.state.race.timegraph.rowCount, 5);
+}
+
+// The demo's race 4 was entered by hand. Its analysis screen tells of manual mode once a visit; its
+// time-graph marks come only once "&Show data/graphs" has worked the speeds out, and then follow the
+// time average, largest first, on the seeding view and in the list of all runners.
+TEST(TimeGraphsWiring, ARaceEnteredByHandIsPlacedByItsTimeAverage)
+{
+    Program p(4);
+    ASSERT_TRUE(p.screen);
+    ScriptedMessages messages;
+    QStringList seeding;
+    QStringList allRunners;
+    QList<int> messagesAtVisitEnd;
+    ModalHookScope hook([&](QDialog& d) {
+        showActive(&d);
+        if (d.objectName() == QStringLiteral("PrPV")) {
+            QCoreApplication::processEvents();
+            // Every road that redraws the seeding view: the option, the graph screen's return, the
+            // list of all runners' return.
+            control<QRadioButton>(&d, "Showoption_3")->click();
+            control<QRadioButton>(&d, "Showoption_0")->click();
+            clickButton(&d, "Command4");
+            clickButton(&d, "Command8");
+            seeding = static_cast<PrPV&>(d).picture().log().lines();
+            messagesAtVisitEnd << static_cast<int>(messages.shown().size());
+            clickButton(&d, "Command1");
+        } else if (auto* view = qobject_cast<Report*>(&d)) {
+            allRunners = view->picture().log().lines();
+            clickButton(&d, "Command2");
+        } else {
+            clickButton(&d, "Command1");
+        }
+    });
+    auto slotLines = [&] { return seeding.mid(2, 6); };
+
+    clickButton(p.screen, "Comother_0");
+    ASSERT_EQ(seeding.size(), 2 + 6 + 9);
+    for (const QString& line : slotLines())
+        EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral(" T\\d")))) << "no marks before the speeds are worked out: " << line.toStdString();
+
+    clickButton(p.screen, "redocom_0"); // "&Show data/graphs"
+    ASSERT_EQ(p.state.race.timegraph.rowCount, 6);
+    // The runners by their average run speed, fastest first (the demo's speeds are all different).
+    std::vector<std::pair<double, int>> bySpeed;
+    for (int r = 1; r <= 6; ++r)
+        bySpeed.emplace_back(numberOfText(p.state.race.timegraph.sum(r, 2)), static_cast<int>(numberOfText(p.state.race.timegraph.sum(r, 1))));
+    std::sort(bySpeed.rbegin(), bySpeed.rend());
+    ASSERT_GT(bySpeed[0].first, bySpeed[1].first);
+    auto placeOf = [&](int tab) {
+        for (int k = 0; k < 6; ++k)
+            if (bySpeed[static_cast<std::size_t>(k)].second == tab)
+                return k + 1;
+        return 0;
+    };
+
+    clickButton(p.screen, "Comother_0");
+    const QStringList lines = slotLines();
+    ASSERT_EQ(lines.size(), 6);
+    bool fastestDrawn = false;
+    for (const QString& line : lines) {
+        const int tab = line.trimmed().section(u' ', 0, 0).toInt();
+        const QString mark = QStringLiteral(" T%1 *").arg(placeOf(tab));
+        EXPECT_TRUE(line.contains(mark)) << line.toStdString() << " wants" << mark.toStdString();
+        fastestDrawn = fastestDrawn || tab == bySpeed[0].second;
+    }
+    EXPECT_TRUE(fastestDrawn);
+    // The list of all runners (TAB order) ends each row with the same place.
+    ASSERT_EQ(allRunners.size(), 2 + 6 + 1);
+    for (int k = 0; k < 6; ++k) {
+        const QString& row = allRunners[2 + k];
+        const int tab = row.trimmed().section(u' ', 0, 0).toInt();
+        EXPECT_TRUE(row.endsWith(QStringLiteral("T%1").arg(placeOf(tab)))) << row.toStdString();
+    }
+
+    EXPECT_EQ(messagesAtVisitEnd, (QList<int>{1, 2})) << "the manual-mode message once a visit";
     for (const QString& text : messages.texts())
         EXPECT_EQ(text, kManualModeText);
-    EXPECT_EQ(p.state.race.timegraph.rowCount, 5);
 }
 
 TEST(TimeGraphsWiring, RunGraphPanelNextBackAndClose)

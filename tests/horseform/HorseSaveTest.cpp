@@ -22,9 +22,10 @@ struct NewRace {
 
     explicit NewRace(bool metric)
     {
-        horseFile = fixtures::newRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 3, metric)
-                        .write(dir.path(), QStringLiteral("Belmont 04_05_02 R_3"));
+        const fixtures::RaceFixture fixture = fixtures::newRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 3, metric);
+        horseFile = fixture.write(dir.path(), QStringLiteral("Belmont 04_05_02 R_3"));
         race.chooseRaceFile(horseFile);
+        race.thisrace = fixture.header; // as the race details check leaves it before the editor opens
         race.metric = metric;
         race.entries.resize(3);
         for (int slot = 1; slot <= 3; ++slot) {
@@ -109,6 +110,7 @@ HorseRecord expectedRecord(bool metric)
     h.Note = QStringLiteral("None Given");
     h.NoForm = 0;
     h.FileMode = static_cast<std::int16_t>(metric ? 2 : 3);
+    h.RaceLength = static_cast<std::int16_t>(metric ? 1200 : 1320); // the race details' length
     h.Status = 3;
     return h;
 }
@@ -149,6 +151,19 @@ TEST(HorseSave, TheRecordOnFileByteForByteInBothUnits)
         EXPECT_EQ(r.race.thishorse.FileMode, metric ? 2 : 3);
         EXPECT_TRUE(messages.shown().empty());
     }
+}
+
+TEST(HorseSave, ARacePreparedElsewhereKeepsTheLengthItsRecordsCameWith)
+{
+    ScriptedMessages messages;
+    NewRace r(true);
+    r.race.thishorse.FileMode = 1;
+    r.race.thishorse.RaceLength = 1000;
+    ASSERT_EQ(saveHorseForm(r.race, checked(r.race, formOf(true)), {}, QDateTime::currentDateTime()), SaveStatus::Written);
+    HorseRecord want = expectedRecord(true);
+    want.FileMode = 1;
+    want.RaceLength = 1000;
+    EXPECT_EQ(fixtures::horseRecordBytes(r.horseFile, 2), want.encode());
 }
 
 TEST(HorseSave, TheDisplayNameIsCutTo30)

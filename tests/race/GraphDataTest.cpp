@@ -71,7 +71,7 @@ TEST(LoadGraphData, ReadsMarksAndSortsTheSummaryByTime)
     EXPECT_EQ(f.state.entry(1).RunTime5, Currency()) << "nothing is copied into the field";
 }
 
-TEST(LoadGraphData, MissingOrShortFileGivesTheManualModeMessageAndIsLeftAlone)
+TEST(LoadGraphData, MissingOrShortFileTellsOfManualModeAndOrdersTheTablesItHas)
 {
     // Absent: no file, or one of 100 bytes (a heading padded to length, no rows).
     const QByteArray tail = "\"\r\n\"0\"\r\n\"0\"\r\n";
@@ -87,10 +87,14 @@ TEST(LoadGraphData, MissingOrShortFileGivesTheManualModeMessageAndIsLeftAlone)
         f.state.raceDetailTexts = nullptr;
         f.state.metric = false;
         f.state.thisrace = f.race.header;
+        // The tables worked out earlier (rows out of TAB order); the runner of TAB 6 scratched since.
         f.state.timegraph = *f.race.timeGraph;
-        const auto before = f.state.timegraph.summary;
+        f.state.horsecount = static_cast<double>(f.race.horses.size());
+        f.state.entry(6).Status = EntryStatus::Scratched;
+        const auto rowsBefore = f.state.timegraph.rows;
         ScriptedMessages messages;
-        EXPECT_FALSE(loadGraphData(f.state));
+        ManualModeNotice notice;
+        EXPECT_FALSE(loadGraphData(f.state, notice));
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_EQ(messages.shown()[0].text, QStringLiteral("File is in manual mode.\rYou need to enter form."));
         EXPECT_EQ(messages.shown()[0].title, QStringLiteral("Tarvex for Horses"));
@@ -100,9 +104,30 @@ TEST(LoadGraphData, MissingOrShortFileGivesTheManualModeMessageAndIsLeftAlone)
             EXPECT_EQ(fixtures::readBytes(path), hundred) << "reading must not delete or change the file";
         else
             EXPECT_FALSE(QFile::exists(f.state.timedatafile)) << "reading must not create the file";
-        EXPECT_EQ(f.state.timegraph.summary, before) << "no sort or mark after an absent file";
         EXPECT_EQ(f.state.graphcaption,
                   QStringLiteral("NORTHFIELD race 3 over 1400 yards for 50000, track is rated as Good"));
+
+        // The summary in time order, largest first, marked by TAB number as the field stands; timerows as
+        // it was.
+        const TimeGraphTables& t = f.state.timegraph;
+        ASSERT_EQ(t.rowCount, 5);
+        for (int r = 2; r <= t.rowCount; ++r)
+            EXPECT_GE(numberOfText(t.sum(r - 1, 2)), numberOfText(t.sum(r, 2))) << r;
+        QStringList marked;
+        for (int r = 1; r <= t.rowCount; ++r)
+            if (t.sum(r, 1).endsWith(QStringLiteral("_S")))
+                marked << t.sum(r, 1) + u'/' + t.sum(r, 11);
+        marked.sort();
+        EXPECT_EQ(marked, (QStringList{QStringLiteral("4_S/RUNNER 4"), QStringLiteral("6_S/RUNNER 6")}));
+        EXPECT_TRUE(f.state.scratchedrows);
+        EXPECT_EQ(t.rows, rowsBefore);
+
+        // The same notice tells no more; empty tables stay empty.
+        f.state.timegraph.clear();
+        EXPECT_FALSE(loadGraphData(f.state, notice));
+        EXPECT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(f.state.timegraph.rowCount, 0);
+        EXPECT_TRUE(f.state.timegraph.sum(1, 1).isEmpty());
     }
 }
 

@@ -3,9 +3,12 @@
 #include "FieldSetup.h"
 #include "TwelveRunners.h"
 
+#include "fixtures/RatedRace.h"
+
 #include "platform/Messages.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
+#include "rating/FormFigures.h"
 #include "rating/RatedList.h"
 
 #include <QTemporaryDir>
@@ -169,4 +172,49 @@ TEST_F(RatedListTest, AddFromFileScoresTheRecordJustRead)
     EXPECT_EQ(tabsOf(race.rated), (std::vector<int>{7, 1, 3}));
     EXPECT_EQ(rating.ratedadded, 3);
     EXPECT_EQ(race.rated[0].DistanceChange, QStringLiteral("100_Up      "));
+}
+
+// The length a runner is scored over. A race entered by hand is as long as its details say, whatever its
+// records hold (0 in a new race's placeholders and in records saved before the records took the length,
+// an older length when the details were corrected since); a race prepared elsewhere is scored over the
+// length its own records hold, as ever. Scoring never writes the horse form file.
+TEST(ScoredRaceLength, HandRacesByTheirDetailsPreparedRacesByTheirRecords)
+{
+    using namespace RaceFileMode;
+    const struct {
+        const char* what;
+        int mode;
+        int recordLength;
+        int detailsLength;
+        int scored;
+    } cases[] = {
+        {"entered by hand, record 0", HandMetric, 0, 1200, 1200},
+        {"entered by hand in yards, record 0", HandImperial, 0, 1320, 1320},
+        {"entered by hand, details corrected since", HandMetric, 1100, 1200, 1200},
+        {"entered by hand, no length in the details either", HandMetric, 0, 0, 0},
+        {"prepared elsewhere", PreparedMetric, 1000, 1200, 1000},
+        {"prepared elsewhere, record 0", PreparedMetric, 0, 1200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ScriptedMessages messages;
+        auto fixture = fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 4);
+        fixture.header.RaceLength = static_cast<std::int16_t>(c.detailsLength);
+        for (HorseRecord& h : fixture.horses) {
+            h.FileMode = static_cast<std::int16_t>(c.mode);
+            h.RaceLength = static_cast<std::int16_t>(c.recordLength);
+            h.LengthLast = 1200;
+        }
+        RaceState race;
+        RatingState rating;
+        fixtures::loadRace(race, fixture, dir.path());
+        const QByteArray before = fixtures::readBytes(horseFilePath(race));
+        ASSERT_TRUE(rerateall(race, rating));
+        ASSERT_EQ(race.rated.size(), 4u);
+        for (const EntryRecord& e : race.rated)
+            EXPECT_EQ(e.DistanceChange.trimmed(), distanceChangeText(c.scored, 1200)) << e.TabNumber;
+        EXPECT_EQ(fixtures::readBytes(horseFilePath(race)), before);
+        EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    }
 }

@@ -454,7 +454,7 @@ void PrPV::Form_Activate()
         hooks_.fillquerylists(*this);
     raceLine_->setText(raceLine(race_, QDate::currentDate()));
     if (!rating_.searchdone) {
-        showtop6seeding(picture_->surface(), race_, rating_);
+        showtop6seeding(picture_->surface(), race_, rating_, manualMode_);
         selectSeedingOption();
     }
     activating_ = false;
@@ -480,7 +480,7 @@ void PrPV::Showoption_Click(int index)
     case 0:
         rating_.ratingview = RatingView::WholeField;
         sortRatingsForSeeding(rating_.ratings);
-        showtop6seeding(surface, race_, rating_);
+        showtop6seeding(surface, race_, rating_, manualMode_);
         break;
     case 1:
         showalways345(surface, rating_.top6);
@@ -514,7 +514,7 @@ void PrPV::Jockonoff_Click()
     // the top six.
     rating_.ratingview = RatingView::WholeField;
     startrating(race_, rating_);
-    showtop6seeding(picture_->surface(), race_, rating_);
+    showtop6seeding(picture_->surface(), race_, rating_, manualMode_);
     selectSeedingOption();
 }
 
@@ -533,7 +533,7 @@ void PrPV::Command4_Click()
 {
     if (!hooks_.showdataviewtop10)
         return;
-    loadGraphData(race_);
+    loadGraphData(race_, manualMode_);
     afterChildScreen(hooks_.showdataviewtop10());
 }
 

@@ -9,6 +9,7 @@
 // each time a screen that it opened has closed, never on the window system's activation events, so a
 // message box closing redraws nothing. Its actions of other subsystems come in through PrPVHooks.
 #include "analysis/screens/PrPVHooks.h"
+#include "race/GraphData.h"
 #include "race/RaceState.h"
 #include "rating/RatingState.h"
 
@@ -103,6 +104,8 @@ private:
     QPushButton* goBack_ = nullptr;      // Command1
 
     QString helpFile_;
+    // The manual-mode message of a race without time-graph data is shown once while the screen is open.
+    ManualModeNotice manualMode_;
     bool shownOnce_ = false;
     bool activating_ = false;
 };
