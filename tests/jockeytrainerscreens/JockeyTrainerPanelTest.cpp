@@ -417,6 +417,8 @@ TEST(JockeyTrainerPanel, ATypedNameAsksFirstAndResetsTheStrikeRatesOnYes)
     EXPECT_EQ(name->text(QAccessible::Value), "ONEILJ");
     const std::size_t asked = messages.shown().size();
     name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(messages.shown().size(), asked); // the press answers before the question is asked
+    runQueuedClicks();
     EXPECT_EQ(messages.shown().size(), asked + 1);
     EXPECT_TRUE(messages.lastText().startsWith("You are about to type a jockey's name in"));
 }
