@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     writeFile(jtPath(), input);
 
-    const auto records = readJockeyTrainerRecords(jtPath(), kRunners);
+    QString leftover;
+    const auto records = readJockeyTrainerRecords(jtPath(), kRunners, &leftover);
     check(records.has_value(), "the file is read");
+    check(leftover.isEmpty() == (size % JockeyTrainerRecord::Length == 0), "a partial record is named");
     const QByteArray after = [] {
         QFile f(jtPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -1,9 +1,9 @@
 // Fuzzes the reader of a track's results file and the search, reports and profile over it. Each input
 // becomes the file; it must open (a file of any length is a results file), count exactly its whole
-// 161-byte records, decode each one so that its numbers and spare bytes encode back unchanged, survive a
-// chained search with its tally and listing (rates of at most 100% without the place criterion) and the
-// eight fixed strike-rate reports with their cells, give a winning-range profile, and stay unchanged on
-// disk.
+// 161-byte records and name the bytes left over, decode each one so that its numbers and spare bytes
+// encode back unchanged, survive a chained search with its tally and listing (rates of at most 100%
+// without the place criterion) and the eight fixed strike-rate reports with their cells, give a
+// winning-range profile, and stay unchanged on disk.
 #include "FuzzSupport.h"
 
 #include "analysis/WinningRange.h"
@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ResultsFile file(path);
         check(file.open(), "a results file of any length opens");
         check(file.wholeRecords() == static_cast<int>(size / ResultRecord::Length), "whole records counted");
+        check(file.leftoverWarning().isEmpty() == (size % ResultRecord::Length == 0), "a partial record is named");
         for (int n = 1; n <= file.wholeRecords(); ++n) {
             const ResultRecord r = file.record(n);
             check(r.Place == file.fields(n).place(), "the field reader agrees with the decoder");
@@ -99,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ResultsState results;
         const WinningRangeProfile profile = buildWinningRangeProfile(race, results);
         check(profile.FromFile && results.tally.size() == 10, "the profile reads the file into a 10-row tally");
+        check(profile.fileWarning.isEmpty() == (size % ResultRecord::Length == 0), "the profile names a partial record");
         check(profile.sums.Firsts.wholePart() <= static_cast<std::int64_t>(size / ResultRecord::Length),
               "no more winners than whole records");
         check(averageLines(profile.sums).size() <= 6, "at most six average lines");

@@ -92,10 +92,11 @@ void drawTop6Prominence(DrawingSurface& s, std::vector<RunnerRecord>& ratings, c
     }
 }
 
-void Top6prominence(DrawingSurface& surface, const RaceState& race, RatingState& rating, ResultsState& results)
+QString Top6prominence(DrawingSurface& surface, const RaceState& race, RatingState& rating, ResultsState& results)
 {
     const WinningRangeProfile profile = buildWinningRangeProfile(race, results);
     drawTop6Prominence(surface, rating.ratings, race.timegraph, profile);
+    return profile.fileWarning;
 }
 
 } // namespace tarvex

@@ -24,7 +24,8 @@ int top6ProminenceTimeGraphLimit(int n);
 void drawTop6Prominence(DrawingSurface& surface, std::vector<RunnerRecord>& ratings, const TimeGraphTables& timegraph,
                         const WinningRangeProfile& profile);
 
-// The view as the analysis screen's option draws it: the track's profile built afresh, then the ranked list.
-void Top6prominence(DrawingSurface& surface, const RaceState& race, RatingState& rating, ResultsState& results);
+// The view as the analysis screen's option draws it: the track's profile built afresh, then the ranked
+// list. Returns the warning of a results file that ends in a partial record, for the screen to show.
+QString Top6prominence(DrawingSurface& surface, const RaceState& race, RatingState& rating, ResultsState& results);
 
 } // namespace tarvex

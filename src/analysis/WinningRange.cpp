@@ -98,7 +98,9 @@ WinningRangeProfile buildWinningRangeProfile(const RaceState& race, ResultsState
         if (countsAsLikeWinner(figures, prize))
             addLikeWinner(sums, figures);
     }
-    return profileFromSums(sums);
+    WinningRangeProfile profile = profileFromSums(sums);
+    profile.fileWarning = file.leftoverWarning();
+    return profile;
 }
 
 std::vector<ProfileLine> averageLines(const TallyRow& sums)

@@ -26,6 +26,9 @@ struct WinningRangeProfile {
     // The sums over the winners counted (row 1 of the tally): Firsts (W), SumLastTwo, SumRating,
     // SumTimeGraphPos, SumStrikeRate, SumTab, WinDividends and the estimated PlaceDividends.
     TallyRow sums;
+    // The warning of a results file that ends in a partial record (whose whole records were read), for
+    // the screen that asked for the profile to show; empty otherwise.
+    QString fileWarning;
 };
 
 // sum / count rounded to four decimals, a half to the even neighbour, worked out exactly; 0 when count
@@ -74,7 +77,8 @@ WinningRangeProfile profileFromSums(const TallyRow& sums);
 // results file (race.resultfile), reads every whole record of it, sums the like winners into a fresh
 // 10-row tally's row 1 and works out the averages. The file is opened read-only and closed once read.
 // Without a results file, or with one that is missing or cannot be read (a message names it), the
-// tally stays empty and the profile is the fixed one.
+// tally stays empty and the profile is the fixed one. A file that ends in a partial record gives the
+// profile of its whole records and its warning in fileWarning (not shown here).
 WinningRangeProfile buildWinningRangeProfile(const RaceState& race, ResultsState& results);
 
 // One line of averages: a label and its value text, drawn one after the other.

@@ -3,6 +3,7 @@
 #include "jockeytrainer/StrikeRateCounting.h"
 #include "jockeytrainer/screens/JockeyTrainerHooks.h"
 #include "jockeytrainer/screens/JockeyTrainerReports.h"
+#include "platform/Messages.h"
 #include "results/DataFolder.h"
 
 #include <QApplication>
@@ -28,7 +29,10 @@ HorseFormHooks horseFormJockeyTrainerHooks(ProgramState& state)
         return state.results.resultbase;
     };
     services.count = [&state](JockeyTrainerRecord& record, const CountPass& pass) {
-        return countOverResults(state.race.resultfile, record, pass);
+        QString warning;
+        const CountOutcome outcome = countOverResults(state.race.resultfile, record, pass, &warning);
+        showFileWarning(warning);
+        return outcome;
     };
     services.showReport = [&state](int kind, QWidget* form) {
         showJockeyTrainerReport(state.race, state.results, kind, ReportFrom::HorseForm, form);

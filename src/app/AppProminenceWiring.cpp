@@ -2,6 +2,7 @@
 
 #include "analysis/Top6ProminenceView.h"
 #include "analysis/screens/ProminenceReports.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ namespace tarvex {
 void wireProminence(ProgramState& state, PrPVHooks& analysisHooks)
 {
     analysisHooks.top6prominence = [&state](DrawingSurface& surface) {
-        Top6prominence(surface, state.race, state.rating, state.results);
+        showFileWarning(Top6prominence(surface, state.race, state.rating, state.results));
     };
     // The report view opens over the analysis screen, the modal screen on top.
     analysisHooks.prominence = [&state] {

@@ -58,9 +58,10 @@ SaveStatus saveHorseForm(RaceState& race, const CheckOutcome& outcome, const Joc
                     kProductTitle, MsgButtons::Ok, MsgIcon::Warning);
         return SaveStatus::NotAFormRecord;
     }
-    if (jockeyTrainer &&
-        !jockeyTrainer(outcome.tabNumber, outcome.values.jockeyCaption.trimmed(), outcome.values.trainerCaption.trimmed()))
-        return SaveStatus::JockeyTrainerFailed;
+    // The jockey and trainer go first; when they cannot be stored the writer has said so, and the form
+    // is saved all the same rather than lost with them.
+    if (jockeyTrainer)
+        jockeyTrainer(outcome.tabNumber, outcome.values.jockeyCaption.trimmed(), outcome.values.trainerCaption.trimmed());
 
     record.NoForm = 0;
     // The record of a race entered by hand carries this race's length as its details give it; a race

@@ -13,15 +13,15 @@
 
 namespace tarvex {
 
-// Writes the runner's jockey and trainer names at record `tab` of the race's jockey/trainer file;
-// false when the write failed (the writer reports it, naming the file).
-using JockeyTrainerWriter = std::function<bool(int tab, const QString& jockey, const QString& trainer)>;
+// Writes the runner's jockey and trainer names at record `tab` of the race's jockey/trainer file. When
+// they cannot be stored there (the file cannot be written, or holds no whole record for the TAB number)
+// the writer tells the user, naming the file, and the form is saved all the same.
+using JockeyTrainerWriter = std::function<void(int tab, const QString& jockey, const QString& trainer)>;
 
 enum class SaveStatus {
     Written,           // the record is written and the field updated
     NoRecord,          // no record of this runner was read, so there is nothing to save over
     NotAFormRecord,    // the stored record is neither a form record nor a new race's blank one
-    JockeyTrainerFailed,
     WriteFailed,       // the horse form file could not be written (reported, naming the file)
 };
 

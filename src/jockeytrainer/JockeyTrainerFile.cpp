@@ -74,11 +74,21 @@ bool JockeyTrainerFile::write(int n, const JockeyTrainerRecord& record)
     return true;
 }
 
-std::optional<std::vector<JockeyTrainerRecord>> readJockeyTrainerRecords(const QString& path, double horsecount)
+QString JockeyTrainerFile::leftoverWarning() const
+{
+    if (!file_.isOpen())
+        return QString();
+    return partialRecordText(QStringLiteral("jockey/trainer file"), file_.path(), file_.byteLength(), JockeyTrainerRecord::Length);
+}
+
+std::optional<std::vector<JockeyTrainerRecord>> readJockeyTrainerRecords(const QString& path, double horsecount,
+                                                                         QString* fileWarning)
 {
     JockeyTrainerFile file(path);
     if (!file.open(horsecount))
         return std::nullopt;
+    if (fileWarning)
+        *fileWarning = file.leftoverWarning();
     const int runners = wholeSlots(horsecount);
     std::vector<JockeyTrainerRecord> records;
     for (int i = 1; i <= runners && i <= static_cast<int>(file.jtcount()); ++i) {

@@ -28,6 +28,10 @@ public:
 
     // jtcount: the file's length / 251, unrounded; only whole records are ever read or written.
     double jtcount() const { return file_.isOpen() ? file_.recordCount() : 0.0; }
+    int wholeRecords() const { return file_.isOpen() ? file_.wholeRecords() : 0; }
+    // The warning that names an open file whose length is not a whole number of records (the bytes
+    // after its last whole record are never read or written); empty otherwise.
+    QString leftoverWarning() const;
     const QString& path() const { return file_.path(); }
 
     // Record n; nothing (reported) when it cannot be read, nothing (quietly) past the last whole record.
@@ -41,8 +45,10 @@ private:
 };
 
 // What the reports read: the file opened as openjtfile opens it, and records 1 to `horsecount` as far as
-// the file holds them whole. Nothing when the file cannot be opened or read (reported).
-std::optional<std::vector<JockeyTrainerRecord>> readJockeyTrainerRecords(const QString& path, double horsecount);
+// the file holds them whole. Nothing when the file cannot be opened or read (reported). A file that
+// ends in a partial record gives its whole records, and `fileWarning` (when given) the warning naming it.
+std::optional<std::vector<JockeyTrainerRecord>> readJockeyTrainerRecords(const QString& path, double horsecount,
+                                                                         QString* fileWarning = nullptr);
 
 // Runner runners 1 to n of a runner count (the whole part of the horse form file's record count).
 int wholeSlots(double horsecount);

@@ -4,17 +4,32 @@
 
 namespace tarvex {
 
-bool saveRunnerJockeyTrainer(const RaceState& race, JockeyTrainerState& jt, bool recordLoaded, int tab,
-                             const QString& jockey, const QString& trainer)
+QString notStoredText(int tab, const QString& path, int wholeRecords)
 {
+    const QString holds = wholeRecords < 1 ? QStringLiteral("holds no whole record.")
+                          : wholeRecords == 1
+                              ? QStringLiteral("holds a whole record for TAB number 1 only.")
+                              : QStringLiteral("holds whole records for TAB numbers 1 to %1 only.").arg(wholeRecords);
+    return QStringLiteral("The jockey and trainer of TAB number %1 are not stored: the jockey/trainer file\n%2\n%3")
+        .arg(QString::number(tab), path, holds);
+}
+
+JockeyTrainerSaveResult saveRunnerJockeyTrainer(const RaceState& race, JockeyTrainerState& jt, bool recordLoaded,
+                                                int tab, const QString& jockey, const QString& trainer)
+{
+    JockeyTrainerSaveResult result;
     if (recordLoaded)
         jt.thisjt.TabKey = static_cast<std::int16_t>(tab);
     JockeyTrainerFile file(jockeyTrainerFilePath(race));
     if (!file.open(race.horsecount))
-        return false;
+        return result;
     jt.jtcount = file.jtcount();
-    if (tab < 1 || tab > jt.jtcount)
-        return true;
+    result.warning = file.leftoverWarning();
+    if (tab < 1 || tab > file.wholeRecords()) {
+        const QString notStored = notStoredText(tab, file.path(), file.wholeRecords());
+        result.warning = result.warning.isEmpty() ? notStored : notStored + QStringLiteral("\n\n") + result.warning;
+        return result;
+    }
     JockeyTrainerRecord record;
     if (recordLoaded) {
         jt.thisjt.JockeyName = jockey.trimmed().left(JockeyTrainerRecord::NameWidth);
@@ -23,13 +38,14 @@ bool saveRunnerJockeyTrainer(const RaceState& race, JockeyTrainerState& jt, bool
     } else {
         const auto stored = file.read(tab);
         if (!stored)
-            return false;
+            return result;
         record = *stored;
         record.TabKey = static_cast<std::int16_t>(tab);
         record.JockeyName = jockey.trimmed().left(JockeyTrainerRecord::NameWidth);
         record.TrainerName = trainer.trimmed().left(JockeyTrainerRecord::NameWidth);
     }
-    return file.write(tab, record);
+    result.stored = file.write(tab, record);
+    return result;
 }
 
 } // namespace tarvex

@@ -82,7 +82,8 @@ void finishPass(JockeyTrainerRecord& record, const CountPass& pass)
     eachCounted(pass, [&](JTGroup g) { storeGroupTexts(record, g); });
 }
 
-CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& record, const CountPass& pass)
+CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& record, const CountPass& pass,
+                              QString* fileWarning)
 {
     if (resultfile.trimmed().isEmpty())
         return CountOutcome::NoResultsFile;
@@ -93,6 +94,8 @@ CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& re
         reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
         return CountOutcome::Failed;
     }
+    if (fileWarning)
+        *fileWarning = file.leftoverWarning();
     JockeyTrainerRecord counted = record;
     startPass(counted, pass);
     const bool read = file.scan([&](int, const ResultFields& r) {

@@ -47,7 +47,9 @@ enum class CountOutcome {
 };
 
 // The whole pass over a track's results file, read-only: the record changes only when every stored
-// result was counted.
-CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& record, const CountPass& pass);
+// result was counted. A file that ends in a partial record is counted over its whole records, and
+// `fileWarning` (when given) gets the warning naming it, for the screen to show.
+CountOutcome countOverResults(const QString& resultfile, JockeyTrainerRecord& record, const CountPass& pass,
+                              QString* fileWarning = nullptr);
 
 } // namespace tarvex

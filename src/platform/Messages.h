@@ -50,6 +50,14 @@ MsgAnswer showMessageWithHelp(const QString& text, const QString& title, MsgButt
 QString fileFailureText(const QString& path, const QString& action, const QString& reason);
 void reportFileFailure(const QString& path, const QString& action, const QString& reason);
 
+// The warning for a file of fixed-length records whose length is not a whole number of records: it
+// names the file (`what` says which kind: "results file"), the bytes left over after its last whole
+// record, and that only the whole records are used and the file is left as it is. Empty when the length
+// is a whole number of records. Readers return it; the screen that asked for the reading shows it.
+QString partialRecordText(const QString& what, const QString& path, qint64 length, int recordLength);
+// Shows a warning about a file in a box titled "Tarvex for Horses"; an empty text shows nothing.
+void showFileWarning(const QString& text);
+
 // Records every message and answers from a script (the first button when the script is empty).
 // Installs itself for its lifetime and puts the previous presenter back when destroyed.
 class ScriptedMessages {

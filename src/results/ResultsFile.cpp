@@ -1,6 +1,7 @@
 #include "results/ResultsFile.h"
 
 #include "platform/FileNames.h"
+#include "platform/Messages.h"
 
 #include <QFileInfo>
 
@@ -60,6 +61,11 @@ bool ResultsFile::readAt(qint64 offset, char* buffer, qint64 length) const
         return false;
     }
     return true;
+}
+
+QString ResultsFile::leftoverWarning() const
+{
+    return open_ ? partialRecordText(QStringLiteral("results file"), path_, length_, ResultRecord::Length) : QString();
 }
 
 ResultRecord ResultsFile::record(int n) const

@@ -3,7 +3,7 @@
 // so that a missing file stays missing. Records are reached by number through a memory map of the file
 // (made at the first such access, never a copy), or all in order through scan(), which reads the file
 // once in large chunks. The record count is the file length divided by 161, unrounded; only whole
-// records are read, a partial one at the end never.
+// records are read, a partial one at the end never (the reader hands back a warning naming it).
 #include "results/ResultRecord.h"
 
 #include <QFile>
@@ -30,6 +30,10 @@ public:
     qint64 byteLength() const { return length_; }
     double recordCount() const { return static_cast<double>(length_) / ResultRecord::Length; }
     int wholeRecords() const { return static_cast<int>(length_ / ResultRecord::Length); }
+    // The bytes after the last whole record (a cut or damaged file), which are never read, and the
+    // warning that names the file and them for the user; empty when the file holds whole records only.
+    int leftoverBytes() const { return static_cast<int>(length_ % ResultRecord::Length); }
+    QString leftoverWarning() const;
 
     // The bytes of record n (1 to wholeRecords()), valid while the file is open (zeros when the file
     // cannot be mapped; errorString() then says why).

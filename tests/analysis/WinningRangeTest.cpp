@@ -262,7 +262,14 @@ TEST(WinningRange, BuiltFromTheTracksResultsFile)
         ASSERT_TRUE(f.open(QIODevice::Append));
         f.write(winner(9, 90).encode().left(78));
     }
-    p = buildWinningRangeProfile(race, results);
+    {
+        // The part-record is named in the profile's warning, for the screen to show; none is shown here.
+        ScriptedMessages messages;
+        p = buildWinningRangeProfile(race, results);
+        EXPECT_TRUE(messages.shown().empty());
+        EXPECT_TRUE(p.fileWarning.contains(race.resultfile + QStringLiteral("\nends in 78 bytes")))
+            << p.fileWarning.toStdString();
+    }
     EXPECT_TRUE(p.FromFile);
     EXPECT_EQ(p.sums.Firsts, cy(2));
     EXPECT_EQ(p.AverageTab, cy(1.5));
@@ -281,6 +288,7 @@ TEST(WinningRange, BuiltFromTheTracksResultsFile)
     EXPECT_EQ(p.AveragePlace, Currency());
     EXPECT_EQ(results.tally.size(), 10u);
     EXPECT_TRUE(averageLines(p.sums).empty());
+    EXPECT_TRUE(p.fileWarning.isEmpty());
 
     // A file named but missing gives the fixed profile and is not created; one that cannot be read
     // says so and gives the fixed profile too.

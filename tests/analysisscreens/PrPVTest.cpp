@@ -169,7 +169,9 @@ TEST(PrPV, ControlsStandAtTheirPlacesWithCaptionsTipsAndHelp)
     for (int k = 1; k <= PrPV::CriteriaCount; ++k)
         ASSERT_TRUE(screen.criteriaList(k)) << k;
     EXPECT_EQ(screen.criteriaList(1)->objectName(), QStringLiteral("Hachlist"));
-    EXPECT_EQ(screen.criteriaList(1)->accessibleName(), QStringLiteral("# Nos(#*)"));
+    EXPECT_EQ(tarvex::testing::readList(screen.criteriaList(1)).labels,
+              QList<QObject*>{control<QLabel>(screen, QStringLiteral("Label_Hachlist"))});
+    EXPECT_EQ(control<QLabel>(screen, QStringLiteral("Label_Hachlist"))->text(), QStringLiteral("# Nos(#*)"));
     EXPECT_EQ(screen.criteriaList(16)->objectName(), QStringLiteral("RaceTypeList"));
     EXPECT_EQ(screen.criteriaList(1)->count(), 0);
     // Each caption fits its column whole, none is cut by the next ("PRIZE Money (PM*)" the widest).
@@ -525,11 +527,14 @@ TEST(PrPV, ScreenReadersReadPlainNamesAndTheJockeySwitchTogglesAsAClickDoes)
         tarvex::testing::expectPlainAccessibleNames(s);
         auto* box = control<QCheckBox>(s, QStringLiteral("Jockonoff"));
         tarvex::testing::accessibleAction(box, QAccessibleActionInterface::toggleAction());
+        EXPECT_FALSE(f.rating.jockeyout); // the action answered before its click ran
+        tarvex::testing::runQueuedClicks();
         EXPECT_TRUE(box->isChecked());
         EXPECT_TRUE(f.rating.jockeyout);
         EXPECT_EQ(tarvex::testing::accessibleText(box), QStringLiteral("Jockey rating not included"));
         EXPECT_EQ(pictureLines(s)[pictureLines(s).size() - 2], QStringLiteral("------>Jockey rating not included<------"));
         tarvex::testing::accessibleAction(box, QAccessibleActionInterface::toggleAction());
+        tarvex::testing::runQueuedClicks();
         EXPECT_FALSE(f.rating.jockeyout);
         EXPECT_EQ(tarvex::testing::accessibleText(box), QStringLiteral("Jockey rating included"));
     });

@@ -146,6 +146,29 @@ TEST(FirstPlaceReportView, WithoutAResultsFileTheFixedAveragesServe)
     }
 }
 
+TEST(FirstPlaceReportView, ACutResultsFileIsNamedOnceAndItsWholeRecordsAveraged)
+{
+    Fixture f(true);
+    const QByteArray cut = fixtures::readBytes(f.race.resultfile) + QByteArray(80, '\x01');
+    fixtures::writeBytes(f.race.resultfile, cut);
+    std::size_t messagesWhenShown = 0;
+    ModalHookScope hook(onReport([&](Report& view) {
+        messagesWhenShown = f.messages.shown().size();
+        EXPECT_EQ(view.picture2().log().lines().at(5), QStringLiteral("L2F = 4"));
+        f.printing.answerCopies(2); // each copy reads the file again, without a word
+        view.Command1_Click();
+        EXPECT_EQ(f.printing.jobCount(), 2);
+    }));
+    showFirstPlaceReport(f.race, f.rating, f.results);
+    EXPECT_EQ(messagesWhenShown, 1u);
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_TRUE(f.messages.lastText().contains(f.race.resultfile));
+    EXPECT_TRUE(f.messages.lastText().contains(QStringLiteral("ends in 80 bytes")));
+    EXPECT_EQ(f.messages.shown()[0].title, kProductTitle);
+    EXPECT_EQ(f.results.row(1).Firsts, Currency::fromInt(2));
+    EXPECT_EQ(fixtures::readBytes(f.race.resultfile), cut);
+}
+
 TEST(AllRunnersView, ListsTheFieldReSortsItAndPrintsTheFieldReport)
 {
     Fixture f(false);

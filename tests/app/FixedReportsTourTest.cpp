@@ -1,6 +1,6 @@
 // A new user's tour of the eight fixed strike-rate reports in the demo program folder: open a demo race,
-// rate it, press each report button of the analysis screen, read the table on the report view and
-// print it as a PDF file.
+// rate it, press each report button of the analysis screen (the last as a screen reader presses it),
+// read the table on the report view and print it as a PDF file.
 #include "analysis/screens/Report.h"
 #include "DemoTour.h"
 #include "app/WindowController.h"
@@ -33,8 +33,14 @@ TEST_F(FixedReportsTour, EachReportButtonShowsItsTableAndPrintsIt)
         if (d.objectName() == QStringLiteral("PrPV")) {
             showActive(&d);
             QCoreApplication::processEvents();
-            for (int i = 0; i < kStrikeRateReportCount; ++i)
+            for (int i = 0; i + 1 < kStrikeRateReportCount; ++i)
                 clickButton(&d, QStringLiteral("Reports_%1").arg(i).toLatin1().constData());
+            // The last one as a screen reader presses it: the press answers at once, and the report
+            // view shows once events run.
+            accessibleAction(control<QWidget>(&d, "Reports_7"), QAccessibleActionInterface::pressAction());
+            EXPECT_EQ(tables.size(), static_cast<std::size_t>(kStrikeRateReportCount - 1));
+            runQueuedClicks();
+            EXPECT_EQ(tables.size(), static_cast<std::size_t>(kStrikeRateReportCount));
             clickButton(&d, "Command1"); // Go back
         } else if (auto* report = qobject_cast<Report*>(&d)) {
             showActive(&d);

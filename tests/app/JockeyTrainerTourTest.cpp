@@ -85,3 +85,49 @@ TEST_F(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
     QDir::setCurrent(startDir);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST_F(JockeyTrainerTour, EachCountOverACutResultsFileNamesItOnce)
+{
+    const QString startDir = QDir::currentPath();
+    const QString results = home.path() + QStringLiteral("/Data/BELM.TXD");
+    const QByteArray cut = fixtures::readBytes(results) + QByteArray(50, '\x7f');
+    fixtures::writeBytes(results, cut);
+    ProgramState state;
+    state.race.appfolder = home.path() + u'/';
+    WindowController controller(state);
+    controller.setEndAction([] {});
+    state.race.chooseRaceFile(home.path() + QStringLiteral("/BELMONT 04_05_02 R_1.TVX"));
+    controller.openRaceScreen(false);
+    QDialog* race = controller.raceScreen();
+    ASSERT_NE(race, nullptr);
+    showActive(race);
+
+    std::vector<qsizetype> afterEachCount;
+    ModalHookScope hook([&](QDialog& d) {
+        showActive(&d);
+        if (d.objectName() != QStringLiteral("horsein")) {
+            d.reject();
+            return;
+        }
+        clickButton(&d, "JOClick");
+        pickEntry(d, "Jolist", 1);
+        clickButton(&d, "JOClick"); // a count
+        afterEachCount.push_back(messages.shown().size());
+        clickButton(&d, "JOTRUse"); // another
+        afterEachCount.push_back(messages.shown().size());
+        clickButton(&d, "Command_1");
+    });
+    QTest::mouseClick(control<QLabel>(race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
+    race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))->trigger();
+    race->findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+
+    EXPECT_EQ(afterEachCount, (std::vector<qsizetype>{1, 2})) << messages.texts().join(u'|').toStdString();
+    for (const QString& text : messages.texts())
+        EXPECT_TRUE(text.startsWith(QStringLiteral("The results file\n")) && text.contains(QStringLiteral("ends in 50 bytes")))
+            << text.toStdString();
+    EXPECT_EQ(fixtures::readBytes(results), cut);
+
+    race->close();
+    QDir::setCurrent(startDir);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

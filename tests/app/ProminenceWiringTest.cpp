@@ -63,3 +63,28 @@ TEST(ProminenceWiring, TheAnalysisScreensProminenceActionsAreLive)
     EXPECT_TRUE(printing.job(2).lines()[1].startsWith(QStringLiteral("Current track: ")));
     EXPECT_EQ(state.results.reportkind, ReportKind::FirstPlace);
 }
+
+TEST(ProminenceWiring, TopSixByProminenceNamesACutResultsFileOnEachDrawing)
+{
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    ProgramState state;
+    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 8);
+    fixture.withTimeGraph();
+    fixtures::loadRace(state.race, fixture, dir.path());
+    loadGraphData(state.race);
+    rerateall(state.race, state.rating);
+    fixtures::seedFromRated(state.race, state.rating);
+    state.race.resultfile = dir.filePath(QStringLiteral("NORT.TXD"));
+    fixtures::writeBytes(state.race.resultfile, QByteArray(161 * 2 + 5, '\0'));
+
+    PrPVHooks hooks;
+    wireProminence(state, hooks);
+    PrPV screen(state.race, state.rating, hooks);
+    control<QRadioButton>(screen, "Showoption_4")->click();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.lastText().contains(state.race.resultfile + QStringLiteral("\nends in 5 bytes")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(screen.picture().log().lines().size(), 2 + 8);
+    EXPECT_EQ(fixtures::readBytes(state.race.resultfile).size(), 161 * 2 + 5);
+}

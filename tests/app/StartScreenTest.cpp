@@ -247,6 +247,16 @@ TEST_F(StartScreenTest, ASavedRaceMustBeAnExistingFile)
     EXPECT_TRUE(state.race.racefile.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
     EXPECT_TRUE(screen->isVisible());
+
+    // Pressed from assistive technology, the button answers before the open dialog is shown, and the
+    // dialog shows once events run.
+    dialogs.chooseFile(missing);
+    accessibleAction(control<QWidget>(screen.get(), "Command1_1"), QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dialogs.openRequests().size(), 1u);
+    runQueuedClicks();
+    EXPECT_EQ(dialogs.openRequests().size(), 2u);
+    EXPECT_EQ(msgs.shown().size(), 2u);
+    EXPECT_EQ(chosen, 0);
     qunsetenv("TARVEX_HOME");
 }
 

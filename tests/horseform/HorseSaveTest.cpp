@@ -194,24 +194,6 @@ TEST(HorseSave, NothingChangesWhenTheRecordIsNotWritten)
         EXPECT_EQ(r.race.entry(2).WeightThisRace, Currency());
         EXPECT_TRUE(r.race.lastedited.isEmpty());
     }
-    // The jockey/trainer file could not be written: the form record is not written either.
-    {
-        NewRace r(true);
-        const QByteArray before = fixtures::readBytes(r.horseFile);
-        int calls = 0;
-        const JockeyTrainerWriter failing = [&calls](int tab, const QString& jockey, const QString& trainer) {
-            ++calls;
-            EXPECT_EQ(tab, 2);
-            EXPECT_EQ(jockey, "J SMITH");
-            EXPECT_EQ(trainer, "To add click here.");
-            return false;
-        };
-        EXPECT_EQ(saveHorseForm(r.race, checked(r.race, formOf(true)), failing, QDateTime::currentDateTime()),
-                  SaveStatus::JockeyTrainerFailed);
-        EXPECT_EQ(calls, 1);
-        EXPECT_EQ(fixtures::readBytes(r.horseFile), before);
-        EXPECT_FALSE(r.race.horsesaved);
-    }
     // The horse form file cannot be written: the message names it and the field stays as it was.
     {
         ScriptedMessages messages;
@@ -226,6 +208,27 @@ TEST(HorseSave, NothingChangesWhenTheRecordIsNotWritten)
         EXPECT_EQ(r.race.entry(2).DisplayName, "Horse number 2 .()");
         EXPECT_EQ(r.race.entry(2).Status, 3);
     }
+}
+
+TEST(HorseSave, JockeyAndTrainerThatCannotBeStoredDoNotStopTheForm)
+{
+    // The jockey and trainer could not be stored (the writer has said so): the form record is written
+    // all the same, after them.
+    NewRace r(true);
+    const QByteArray before = fixtures::readBytes(r.horseFile);
+    int calls = 0;
+    const JockeyTrainerWriter failing = [&](int tab, const QString& jockey, const QString& trainer) {
+        ++calls;
+        EXPECT_EQ(tab, 2);
+        EXPECT_EQ(jockey, "J SMITH");
+        EXPECT_EQ(trainer, "To add click here.");
+        EXPECT_EQ(fixtures::readBytes(r.horseFile), before);
+    };
+    EXPECT_EQ(saveHorseForm(r.race, checked(r.race, formOf(true)), failing, QDateTime::currentDateTime()),
+              SaveStatus::Written);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(fixtures::readBytes(r.horseFile), before);
+    EXPECT_TRUE(r.race.horsesaved);
 }
 
 TEST(HorseSave, ClearHorseBlanksItsFieldsOnly)

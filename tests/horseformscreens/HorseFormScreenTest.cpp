@@ -432,9 +432,29 @@ TEST(HorseFormScreen, LayoutAndNames)
     EXPECT_EQ(name->text(QAccessible::Name), "Horse's name(s)");
     EXPECT_EQ(name->text(QAccessible::Description), "Horse's racing name");
     EXPECT_EQ(control(screen, "Command_2")->toolTip(), "Saves any changes, last jockey and trainer scenario and exits.");
-    // (Qt names a combo box on Linux by its text and relates it to its caption label.)
-    EXPECT_EQ(control(screen, "Combo_5")->accessibleName(), "Weight (KG's)");
-    EXPECT_EQ(control(screen, "Combo_3")->accessibleName(), "Race length (m)");
+    // Qt names a list by its text and relates it to its caption label (gender). A list of a start's frame,
+    // whose caption stands outside the frame, is described by its caption, in the race's units.
+    auto* gender = control<QComboBox>(screen, "Combo_4");
+    gender->setEditText(QStringLiteral("Female"));
+    const ListReading read = readList(gender);
+    EXPECT_EQ(read.name, "Female");
+    EXPECT_EQ(read.labels, QList<QObject*>{control<QLabel>(screen, "captlab_5")});
+    EXPECT_EQ(control<QLabel>(screen, "captlab_5")->text(), "Gender");
+    EXPECT_EQ(accessibleText(control(screen, "Combo_7"), QAccessible::Description), "Prize money");
+    EXPECT_EQ(accessibleText(control(screen, "Combo_8"), QAccessible::Description), "Prize money");
+    // Those with a tooltip are described by it, in the race's units.
+    EXPECT_TRUE(accessibleText(control(screen, "Combo_5"), QAccessible::Description).contains("Kilograms"));
+    EXPECT_TRUE(accessibleText(control(screen, "Combo_3"), QAccessible::Description).contains("metres"));
+    EXPECT_EQ(accessibleText(control(screen, "Trackcond_0"), QAccessible::Description), "Select track condition from list");
+    // The jockey's and the trainer's buttons of one caption tell their side in their descriptions.
+    for (const auto& [jockey, trainer] : {std::pair{"JOClick", "TRClick"}, std::pair{"ZeroJo", "ZeroTr"}}) {
+        const QString j = accessibleText(control(screen, jockey), QAccessible::Description);
+        const QString t = accessibleText(control(screen, trainer), QAccessible::Description);
+        EXPECT_TRUE(j.contains(QStringLiteral("jockey"), Qt::CaseInsensitive) && !j.contains(QStringLiteral("trainer"), Qt::CaseInsensitive))
+            << j.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("trainer"), Qt::CaseInsensitive) && !t.contains(QStringLiteral("jockey"), Qt::CaseInsensitive))
+            << t.toStdString();
+    }
 
     // Controls that do nothing here (the jockey/trainer buttons, the TAB number once filled) look it.
     for (const char* off : {"JOClick", "Bothreport", "racecombo_3"}) {
@@ -459,6 +479,8 @@ TEST(HorseFormScreen, ScreenReadersReadPlainNamesAndFirstUpRefusesTheirToggle)
         EXPECT_EQ(accessibleText(control(d, "Command_1")), QStringLiteral("Back"));
         auto* firstUp = control<QCheckBox>(d, "Check1");
         accessibleAction(firstUp, QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(messages.texts().isEmpty()); // the action answered before its click ran
+        runQueuedClicks();
         EXPECT_FALSE(firstUp->isChecked());
         EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Horse has form")});
         click(d, "Command_1");

@@ -1,6 +1,8 @@
 // The jockey/trainer record at its file offsets, the clearing of one group, and the file: its creation
-// and fill, an existing file left alone, and records read only where the file holds them whole.
+// and fill, an existing file left alone, records read only where the file holds them whole (a partial
+// record named for the user), and a Save that stores only into a whole record and says when it cannot.
 #include "jockeytrainer/JockeyTrainerFile.h"
+#include "jockeytrainer/JockeyTrainerSave.h"
 #include "platform/Messages.h"
 
 #include "fixtures/RaceFixture.h"
@@ -157,11 +159,75 @@ TEST_F(JockeyTrainerFileTest, OnlyWholeRecordsAreReadOrWritten)
     EXPECT_TRUE(file.read(2).has_value());
     EXPECT_FALSE(file.read(3).has_value());
 
-    const auto records = readJockeyTrainerRecords(path(), 3.0);
+    // The leftover bytes are named in a warning that the caller shows; the reader shows nothing.
+    const QString warning = QStringLiteral("The jockey/trainer file\n") + file.path() +
+                            QStringLiteral("\nends in 98 bytes that are not a whole record of 251 bytes.\n\n"
+                                           "Only its 2 whole records are used; the file is left as it is.");
+    EXPECT_EQ(file.leftoverWarning(), warning);
+    file.close();
+
+    QString readWarning;
+    const auto records = readJockeyTrainerRecords(path(), 3.0, &readWarning);
     ASSERT_TRUE(records.has_value());
     ASSERT_EQ(records->size(), 2u);
     EXPECT_EQ((*records)[1].TabKey, 2);
+    EXPECT_EQ(readWarning, warning);
     EXPECT_EQ(fixtures::readBytes(path()), bytes);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(JockeyTrainerFileTest, ASaveStoresOnlyIntoAWholeRecordAndSaysWhenItCannot)
+{
+    RaceState race;
+    race.chooseRaceFile(dir.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX")));
+    race.horsecount = 3;
+    const QByteArray two = blankJockeyTrainerRecord(1).encode() + blankJockeyTrainerRecord(2).encode();
+    struct Case {
+        QByteArray file;
+        int tab;
+        bool stored;
+        const char* notStored; // the start of the warning when the names cannot be stored
+        const char* leftover;  // in the warning when the file ends in a partial record
+    };
+    const Case cases[] = {
+        {two, 2, true, nullptr, nullptr},
+        {two + QByteArray(98, 'x'), 2, true, nullptr, "ends in 98 bytes"},
+        {two + QByteArray(98, 'x'), 3, false, "The jockey and trainer of TAB number 3 are not stored", "ends in 98 bytes"},
+        {two, 5, false, "The jockey and trainer of TAB number 5 are not stored", nullptr},
+        {QByteArray(100, 'x'), 1, false, "The jockey and trainer of TAB number 1 are not stored", "ends in 100 bytes"},
+    };
+    for (const Case& c : cases) {
+        fixtures::writeBytes(path(), c.file);
+        JockeyTrainerState jt;
+        const JockeyTrainerSaveResult result =
+            saveRunnerJockeyTrainer(race, jt, false, c.tab, QStringLiteral("J SMITH "), QStringLiteral("T BROWN"));
+        const QByteArray after = fixtures::readBytes(path());
+        EXPECT_EQ(result.stored, c.stored) << c.tab;
+        EXPECT_EQ(after.size(), c.file.size()) << "the file never grows or shrinks";
+        EXPECT_EQ(after.mid(after.size() - c.file.size() % 251), c.file.mid(c.file.size() - c.file.size() % 251))
+            << "its partial record is left as it was";
+        if (c.stored) {
+            EXPECT_EQ(JockeyTrainerRecord::decode(after.mid((c.tab - 1) * 251, 251)).JockeyName.trimmed(), "J SMITH");
+        } else {
+            EXPECT_EQ(after, c.file);
+        }
+        EXPECT_EQ(c.notStored != nullptr, result.warning.startsWith(QStringLiteral("The jockey and trainer of TAB")))
+            << result.warning.toStdString();
+        if (c.notStored) {
+            EXPECT_TRUE(result.warning.startsWith(QString::fromLatin1(c.notStored))) << result.warning.toStdString();
+        }
+        EXPECT_EQ(c.leftover != nullptr, result.warning.contains(QStringLiteral(" bytes that are not a whole record")))
+            << result.warning.toStdString();
+        if (c.leftover) {
+            EXPECT_TRUE(result.warning.contains(QString::fromLatin1(c.leftover))) << result.warning.toStdString();
+        }
+        if (c.notStored || c.leftover) {
+            EXPECT_TRUE(result.warning.contains(QStringLiteral("file\n") + jockeyTrainerFilePath(race) + u'\n'));
+        }
+    }
+    EXPECT_EQ(notStoredText(5, QStringLiteral("R.JTF"), 2),
+              "The jockey and trainer of TAB number 5 are not stored: the jockey/trainer file\nR.JTF\n"
+              "holds whole records for TAB numbers 1 to 2 only.");
     EXPECT_TRUE(messages.shown().empty());
 }
 

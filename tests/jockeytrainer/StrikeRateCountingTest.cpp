@@ -122,7 +122,9 @@ TEST(StrikeRateCounting, TheResultsFileIsReadWholeRecordsOnlyAndNeverMade)
     fixtures::writeBytes(path, bytes + partial);
 
     JockeyTrainerRecord r;
-    ASSERT_EQ(countOverResults(path, r, applyPass(JTKind::JockeyOnly, 12, 0)), CountOutcome::Counted);
+    QString warning;
+    ASSERT_EQ(countOverResults(path, r, applyPass(JTKind::JockeyOnly, 12, 0), &warning), CountOutcome::Counted);
+    EXPECT_TRUE(warning.contains(path + QStringLiteral("\nends in 60 bytes"))) << warning.toStdString(); // for the caller
     EXPECT_EQ(r.JockeyRides, n(17));
     EXPECT_EQ(r.JockeyWins, n(3));
     EXPECT_EQ(r.JockeyWinPct, QStringLiteral("17.64%"));

@@ -1,6 +1,7 @@
 // The horse form's jockey and trainer controls driven headless: the lists from the track's list files,
 // the counting buttons and the strike-rate label, the choice and its Save at the runner's TAB number,
-// names typed by hand, the "0" buttons and the report buttons.
+// a cut jockey/trainer file named and a Save that cannot store the choice, names typed by hand, the "0"
+// buttons and the report buttons.
 #include "horseform/screens/HorseFormScreen.h"
 #include "jockeytrainer/JockeyTrainerFile.h"
 #include "jockeytrainer/screens/JockeyTrainerHooks.h"
@@ -301,6 +302,57 @@ TEST(JockeyTrainerPanel, TheFirstSaveOfANewRaceWritesItsRecord)
     EXPECT_EQ(saved.ComboStarts, Currency());
 }
 
+TEST(JockeyTrainerPanel, ACutFileIsNamedAndASaveThatCannotStoreTheChoiceSaysSoAndSavesTheForm)
+{
+    // The runner's record (TAB 2) is the partial one at the file's end.
+    ScriptedMessages messages;
+    PreparedRace r;
+    const QByteArray cut = blankJockeyTrainerRecord(1).encode() + QByteArray(100, 'x');
+    fixtures::writeBytes(r.jtFile(), cut);
+    const QByteArray horseBefore = fixtures::horseRecordBytes(r.horseFile, 2);
+    HorseFormScreen form(r.race, r.hooks());
+    ASSERT_EQ(messages.shown().size(), 1u); // at loading
+    EXPECT_TRUE(messages.lastText().startsWith("The jockey/trainer file\n" + jockeyTrainerFilePath(r.race) +
+                                               "\nends in 100 bytes"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(messages.shown()[0].title, kProductTitle);
+    showActive(&form);
+    clickButton(&form, "JOClick");
+    pickEntry(form, "Jolist", 2);
+    clickButton(&form, "JOTRUse");
+    clickButton(&form, "Command_2");
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.lastText().startsWith("The jockey and trainer of TAB number 2 are not stored: the "
+                                               "jockey/trainer file\n" + jockeyTrainerFilePath(r.race) +
+                                               "\nholds a whole record for TAB number 1 only."))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(messages.lastText().contains("ends in 100 bytes"));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(r.race.horsesaved);
+    EXPECT_EQ(HorseRecord::decode(horseBefore).Jockey.trimmed(), "J SMITH");
+    EXPECT_EQ(HorseRecord::decode(fixtures::horseRecordBytes(r.horseFile, 2)).Jockey.trimmed(), "B JONES");
+    EXPECT_EQ(fixtures::readBytes(r.jtFile()), cut);
+
+    // With the runner's record whole, the choice is stored and the partial record left alone.
+    ScriptedMessages again;
+    const QByteArray longer = blankJockeyTrainerRecord(1).encode() + blankJockeyTrainerRecord(2).encode() + QByteArray(7, 'x');
+    fixtures::writeBytes(r.jtFile(), longer);
+    HorseFormScreen second(r.race, r.hooks());
+    showActive(&second);
+    clickButton(&second, "JOClick");
+    pickEntry(second, "Jolist", 1);
+    clickButton(&second, "JOTRUse");
+    clickButton(&second, "Command_2");
+    ASSERT_EQ(again.shown().size(), 2u); // at loading and at the Save, both naming the cut file
+    EXPECT_TRUE(again.texts()[1].startsWith("The jockey/trainer file\n")) << again.lastText().toStdString();
+    EXPECT_EQ(second.result(), QDialog::Accepted);
+    const QByteArray after = fixtures::readBytes(r.jtFile());
+    ASSERT_EQ(after.size(), longer.size());
+    EXPECT_EQ(r.recordOnFile(2).JockeyName.trimmed(), "J SMITH");
+    EXPECT_EQ(r.recordOnFile(2).Choice, JTKind::JockeyOnly);
+    EXPECT_EQ(after.right(7), QByteArray(7, 'x'));
+}
+
 TEST(JockeyTrainerPanel, ATypedNameAsksFirstAndResetsTheStrikeRatesOnYes)
 {
     ScriptedMessages messages;
@@ -365,6 +417,8 @@ TEST(JockeyTrainerPanel, ATypedNameAsksFirstAndResetsTheStrikeRatesOnYes)
     EXPECT_EQ(name->text(QAccessible::Value), "ONEILJ");
     const std::size_t asked = messages.shown().size();
     name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(messages.shown().size(), asked); // the press answers before the question is asked
+    runQueuedClicks();
     EXPECT_EQ(messages.shown().size(), asked + 1);
     EXPECT_TRUE(messages.lastText().startsWith("You are about to type a jockey's name in"));
 }

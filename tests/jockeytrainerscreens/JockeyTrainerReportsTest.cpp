@@ -1,5 +1,6 @@
 // The jockey and trainer reports on the report view: what the analysis screen and the horse form show,
-// the horse form's message when nothing is chosen, and the printed copies equal to the screen's rows.
+// the horse form's message when nothing is chosen, the printed copies equal to the screen's rows, and a
+// cut file named once.
 #include "analysis/screens/Report.h"
 #include "jockeytrainer/JockeyTrainerFile.h"
 #include "jockeytrainer/screens/JockeyTrainerReports.h"
@@ -142,4 +143,33 @@ TEST(JockeyTrainerReports, PrintMakesOneDocumentPerCopyWithTheScreensRows)
     EXPECT_TRUE(onScreen.join('\n').contains("T GREEN"));
     EXPECT_FALSE(onScreen.join('\n').contains("B JONES"));
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST(JockeyTrainerReports, ACutFileIsNamedOnceAndItsWholeRecordsReported)
+{
+    ScriptedMessages messages;
+    ScriptedPrinting printing;
+    RaceWithChoices r;
+    r.store({chosen(1, JTKind::Pair, "J SMITH", "T BROWN"), chosen(2, JTKind::Pair, "B JONES", "T GREEN")});
+    const QString path = r.race.racebase + QStringLiteral("JTF");
+    const QByteArray cut = fixtures::readBytes(path) + QByteArray(40, '\0');
+    fixtures::writeBytes(path, cut);
+    registerJockeyTrainerPrinting(r.race, r.results);
+    QStringList onScreen;
+    ModalHookScope guard([&](QDialog& d) {
+        auto& view = static_cast<Report&>(d);
+        onScreen = view.picture().log().lines();
+        printing.answerCopies(2);
+        view.Command1_Click();
+        view.Command2_Click();
+    });
+    ASSERT_TRUE(showJockeyTrainerReport(r.race, r.results, ReportKind::JockeyTrainerPairs, ReportFrom::HorseForm, nullptr));
+    ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join(u'|').toStdString();
+    EXPECT_TRUE(messages.lastText().startsWith("The jockey/trainer file\n" + jockeyTrainerFilePath(r.race) +
+                                               "\nends in 40 bytes"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(messages.shown()[0].title, kProductTitle);
+    EXPECT_EQ(printing.jobCount(), 2);
+    EXPECT_TRUE(onScreen.filter(QStringLiteral("B JONES")).size() == 1) << onScreen.join(u'\n').toStdString();
+    EXPECT_EQ(fixtures::readBytes(path), cut);
 }

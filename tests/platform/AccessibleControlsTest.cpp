@@ -1,8 +1,11 @@
-// The accessible names and actions of the program's controls, and panels that hide what they cover.
+// The accessible names and actions of the program's controls (actions that answer at once, lists read
+// by Qt's own interface), and panels that hide what they cover.
 #include "platform/ui/AccessibleControls.h"
 #include "platform/ui/ScreenLayout.h"
 
 #include "fixtures/ScreenDriving.h"
+#include "platform/Messages.h"
+#include "platform/ui/Modal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +31,7 @@ TEST(AccessibleControls, ButtonsAreNamedByTheirCaptionAndActAsClicked)
     picture->setAccessibleName(QStringLiteral("&Mascot"));
     EXPECT_EQ(accessibleText(picture), QStringLiteral("Mascot"));
 
+    // Each action returns at once and its click runs when events run: the click handlers, once.
     struct Case { QAbstractButton* button; QString action; bool checkedAfter; };
     auto* box = new QCheckBox(QStringLiteral("First up "), &screen);
     auto* option = new QRadioButton(QStringLiteral("Use Metres/Kg"), &screen);
@@ -38,34 +42,83 @@ TEST(AccessibleControls, ButtonsAreNamedByTheirCaptionAndActAsClicked)
         int clicks = 0;
         QObject::connect(c.button, &QAbstractButton::clicked, [&] { ++clicks; });
         accessibleAction(c.button, c.action);
+        EXPECT_EQ(clicks, 0) << c.button->text().toStdString();
+        runQueuedClicks();
         EXPECT_EQ(clicks, 1) << c.button->text().toStdString();
         EXPECT_EQ(c.button->isChecked(), c.checkedAfter) << c.button->text().toStdString();
     }
-    // A disabled button offers no action and does nothing.
+    // A disabled button offers no action and does nothing; one disabled, or gone, before its queued
+    // click runs is not clicked.
     box->setEnabled(false);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
     EXPECT_FALSE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    runQueuedClicks();
     EXPECT_TRUE(box->isChecked());
+    auto* later = new QCheckBox(QStringLiteral("No start before"), &screen);
+    accessibleAction(later, QAccessibleActionInterface::toggleAction());
+    later->setEnabled(false);
+    runQueuedClicks();
+    EXPECT_FALSE(later->isChecked());
+    accessibleAction(button, QAccessibleActionInterface::pressAction());
+    delete button;
+    runQueuedClicks();
 }
 
-TEST(AccessibleControls, AListIsNamedByItsLabelAndReadsItsValue)
+TEST(AccessibleControls, APressAnswersBeforeTheModalScreenItOpensIsShown)
 {
+    QWidget screen;
+    auto* load = new QPushButton(QStringLiteral("&Load a saved race"), &screen);
+    placeTwips(load, 0, 0, 2400, 375);
+    ScriptedMessages messages;
+    std::vector<QString> shown;
+    ModalHookScope hook([&](QDialog& d) {
+        shown.push_back(d.windowTitle());
+        showMessage(QStringLiteral("Inside the dialog"), kProductTitle);
+        d.reject();
+    });
+    QObject::connect(load, &QPushButton::clicked, [&] {
+        QDialog dialog(&screen);
+        dialog.setWindowTitle(QStringLiteral("Open"));
+        runModal(dialog);
+    });
+    accessibleAction(load, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(shown.empty()) << "the action returned before the dialog was shown";
+    EXPECT_TRUE(messages.shown().empty());
+    runQueuedClicks();
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Open")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Inside the dialog")});
+}
+
+TEST(AccessibleControls, AListReadsItsChoiceItsEntriesAndItsCaption)
+{
+    // Qt's own list interface: named by its current text, its popup's entries as children, and its
+    // caption label (the label's buddy) as the label it is labelled by.
     QWidget screen;
     auto* label = new QLabel(QStringLiteral("&Condition"), &screen);
     auto* list = new QComboBox(&screen);
     placeTwips(list, 0, 300, 1095, 315);
     label->setBuddy(list);
-    list->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
+    list->addItems({QStringLiteral("Fast"), QStringLiteral("Good"), QStringLiteral("Dead")});
     list->setCurrentIndex(1);
-    EXPECT_EQ(accessibleText(list), QStringLiteral("Condition"));
-    EXPECT_EQ(accessibleText(list, QAccessible::Value), QStringLiteral("Good"));
+    ListReading read = readList(list);
+    EXPECT_EQ(read.name, QStringLiteral("Good"));
+    EXPECT_EQ(read.value, QStringLiteral("Good"));
+    EXPECT_EQ(read.entries, (QStringList{"Fast", "Good", "Dead"}));
+    EXPECT_EQ(read.labels, QList<QObject*>{label});
+    list->setCurrentIndex(2); // the name follows the choice
+    EXPECT_EQ(readList(list).name, QStringLiteral("Dead"));
+
+    // An editable list reads its text; with none, its name set by hand (or its label's text) stands.
     auto* box = new QComboBox(&screen);
     box->setEditable(true);
-    box->setEditText(QStringLiteral("1200 m"));
     box->setAccessibleName(QStringLiteral("Length"));
-    EXPECT_EQ(accessibleText(box), QStringLiteral("Length"));
-    EXPECT_EQ(accessibleText(box, QAccessible::Value), QStringLiteral("1200 m"));
+    placeTwips(box, 1200, 300, 1095, 315);
+    EXPECT_EQ(readList(box).name, QStringLiteral("Length"));
+    box->setEditText(QStringLiteral("1200 m"));
+    EXPECT_EQ(readList(box).name, QStringLiteral("1200 m"));
+    EXPECT_EQ(readList(box).value, QStringLiteral("1200 m"));
+    EXPECT_TRUE(readList(box).labels.isEmpty());
 }
 
 TEST(AccessibleControls, APanelHidesTheControlsItCoversWhileItIsShownThere)

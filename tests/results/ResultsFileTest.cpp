@@ -89,6 +89,12 @@ TEST(ResultsFile, CountsWholeRecordsOnlyAndNeverCreatesAMissingFile)
     EXPECT_DOUBLE_EQ(file.recordCount(), (161.0 * 20 + 60) / 161.0);
     EXPECT_EQ(file.record(20).TabNumber, 20);
     EXPECT_EQ(file.fields(7).place(), 7);
+    // The partial record is named for the user, with the bytes left over; reading changed nothing.
+    EXPECT_EQ(file.leftoverBytes(), 60);
+    EXPECT_EQ(file.leftoverWarning(), "The results file\n" + file.path() +
+                                          "\nends in 60 bytes that are not a whole record of 161 bytes.\n\n"
+                                          "Only its 20 whole records are used; the file is left as it is.");
+    EXPECT_EQ(fixtures::readBytes(path).size(), 161 * 20 + 60);
 
     const QString missing = dir.filePath(QStringLiteral("NONE.TXD"));
     ResultsFile absent(missing);
@@ -97,14 +103,25 @@ TEST(ResultsFile, CountsWholeRecordsOnlyAndNeverCreatesAMissingFile)
     EXPECT_TRUE(absent.errorString().isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
 
-    // An empty file, and one shorter than a record, open with no records.
+    EXPECT_TRUE(absent.leftoverWarning().isEmpty());
+
+    // An empty file, and one shorter than a record, open with no records; only the short one is named.
     for (int size : {0, 100}) {
         const QString small = dir.filePath(QStringLiteral("SMALL%1.TXD").arg(size));
         fixtures::writeBytes(small, QByteArray(size, '\1'));
         ResultsFile f(small);
         ASSERT_TRUE(f.open());
         EXPECT_EQ(f.wholeRecords(), 0);
+        EXPECT_EQ(f.leftoverWarning().contains(
+                      "ends in 100 bytes that are not a whole record of 161 bytes.\n\nIt holds no whole record"),
+                  size == 100);
+        EXPECT_EQ(f.leftoverWarning().isEmpty(), size == 0);
     }
+    // A file of whole records has nothing to name.
+    fixtures::writeResultsFile(dir.filePath(QStringLiteral("WHOLE.TXD")), {fixtures::result(1, 1)});
+    ResultsFile whole(dir.filePath(QStringLiteral("WHOLE.TXD")));
+    ASSERT_TRUE(whole.open());
+    EXPECT_TRUE(whole.leftoverWarning().isEmpty());
 }
 
 TEST(ResultsFile, FindsTheFileWithoutRegardToLetterCase)

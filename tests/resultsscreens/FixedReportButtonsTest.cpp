@@ -1,7 +1,8 @@
 // The report buttons headless: the press with no results file, the table of an empty and of a counted
-// results file on the report view, two presses in a row, and Print in several copies through the
-// report view's registry.
+// results file on the report view, two presses in a row, Print in several copies through the report
+// view's registry, and a cut results file named once.
 #include "analysis/screens/Report.h"
+#include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
 #include "fixtures/results/ResultsWriter.h"
 #include "platform/Messages.h"
@@ -145,4 +146,33 @@ TEST(FixedReportButtons, TwoPressesLeaveOnlyTheSecondReportAndPrintItsRows)
         EXPECT_TRUE(lines.contains(QStringLiteral("S1    1---1100%100%$4$1.33"))) << lines.join(u'\n').toStdString();
         EXPECT_EQ(lines.last(), QStringLiteral(" The strike rate for the winner being in the top 6 is 100 %."));
     }
+}
+
+TEST(FixedReportButtons, ACutResultsFileIsNamedOnceAndItsWholeRecordsCounted)
+{
+    ReportsFixture f;
+    std::vector<ResultRecord> records;
+    for (int seed = 1; seed <= 3; ++seed) {
+        ResultRecord r = fixtures::result(seed, seed == 1 ? 1 : 4);
+        r.Seed = static_cast<std::int16_t>(seed);
+        records.push_back(r);
+    }
+    fixtures::writeResultsFile(f.race.resultfile, records);
+    const QByteArray cut = fixtures::readBytes(f.race.resultfile) + QByteArray(100, '\x7f');
+    fixtures::writeBytes(f.race.resultfile, cut);
+
+    // One press, one message, however many copies are printed from the view.
+    ScriptedPrinting printing;
+    printing.answerCopies(2);
+    EXPECT_TRUE(f.press(4, [](Report& view) { view.Command1_Click(); }));
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    const MessageRequest& m = f.messages.shown()[0];
+    EXPECT_EQ(m.title, kProductTitle);
+    EXPECT_TRUE(m.text.contains(f.race.resultfile)) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("ends in 100 bytes"))) << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("Only its 3 whole records are used"))) << m.text.toStdString();
+    EXPECT_EQ(printing.jobCount(), 2);
+    EXPECT_EQ(tallyRow(f.results.tally, 1).total(), Currency::fromInt(1));
+    EXPECT_EQ(tallyRow(f.results.tally, 3).total(), Currency::fromInt(1));
+    EXPECT_EQ(fixtures::readBytes(f.race.resultfile), cut);
 }

@@ -1,6 +1,7 @@
 // The strike-rate search panel on the analysis screen, headless: the race-type lists at load, the
 // criteria lists and Reset all, Show strike rate with its listing on the report view, the messages for
-// no match and no criterion, and the results-file dialog with its four-letter track check.
+// no match and no criterion, a cut results file named once, and the results-file dialog with its
+// four-letter track check.
 #include "analysis/screens/PrPV.h"
 #include "analysis/screens/Report.h"
 #include "fixtures/QStringPrinting.h"
@@ -192,6 +193,28 @@ TEST(SearchPanel, TheFirstRaceTypeFiltersByItsCodeUnlessItsCodeIsZero)
         EXPECT_EQ(listing[1], QStringLiteral("Search results for: _") + QString::fromLatin1(c.label));
         EXPECT_EQ(listing[5], QString::fromLatin1(c.figures)) << c.label;
     }
+}
+
+TEST(SearchPanel, ACutResultsFileIsNamedOnceAndItsWholeRecordsSearched)
+{
+    PanelFixture f;
+    const QString path = f.home.data() + QStringLiteral("BELM.TXD");
+    const QByteArray cut = fixtures::readBytes(path) + QByteArray(1, '\x7f');
+    fixtures::writeBytes(path, cut);
+    PrPV screen(f.race, f.rating, f.hooks);
+    screen.Form_Activate();
+    select(screen, "Ratelist", 11);    // R1-R5
+    select(screen, "RaceTypeList", 2); // Maiden
+    QStringList listing;
+    EXPECT_TRUE(showStrikeRate(f, screen, [&](Report& view) { listing = view.picture().log().lines(); }));
+    ASSERT_EQ(f.messages.shown().size(), 1u);
+    EXPECT_EQ(f.messages.lastText(), "The results file\n" + path +
+                                         "\nends in 1 byte that is not a whole record of 161 bytes.\n\n"
+                                         "Only its 32 whole records are used; the file is left as it is.");
+    EXPECT_EQ(f.messages.shown()[0].title, QStringLiteral("Tarvex for Horses"));
+    ASSERT_GE(listing.size(), 6);
+    EXPECT_EQ(listing[5], QStringLiteral("22241020%60%$4$1.33")); // as for the whole file
+    EXPECT_EQ(fixtures::readBytes(path), cut);
 }
 
 TEST(SearchPanel, ACriterionWithoutMatchStopsTheSearch)

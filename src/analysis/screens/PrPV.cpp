@@ -308,7 +308,7 @@ void PrPV::buildCriteriaBlock()
             auto* list = new QComboBox(criteria_);
             list->setObjectName(QString::fromLatin1(d.name));
             list->setEditable(false);
-            list->setAccessibleName(label->text());
+            // Qt names the list by its chosen entry and relates it to its caption, the label's buddy.
             label->setBuddy(list);
             placeTwips(list, left, top + kLabelHeight, kListWidth, kListHeight);
             lists_[static_cast<std::size_t>(d.search - 1)] = list;

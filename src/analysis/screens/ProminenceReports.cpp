@@ -7,6 +7,7 @@
 #include "analysis/ReportCaption.h"
 #include "analysis/WinningRange.h"
 #include "analysis/screens/Report.h"
+#include "platform/Messages.h"
 #include "platform/ui/PictureBox.h"
 
 #include <QDate>
@@ -17,6 +18,7 @@ void showFirstPlaceReport(RaceState& race, RatingState& rating, ResultsState& re
 {
     results.reportkind = ReportKind::FirstPlace;
     const WinningRangeProfile profile = buildWinningRangeProfile(race, results);
+    showFileWarning(profile.fileWarning);
     Report view(race, results, parent);
     view.picture().surface().clear();
     view.setWindowTitle(firstPlaceCaption(race));
@@ -49,7 +51,7 @@ void showAllRunnersList(RaceState& race, RatingState& rating, ResultsState& resu
 void registerProminencePrinting(RaceState& race, RatingState& rating, ResultsState& results)
 {
     results.printers.registerKind(ReportKind::FirstPlace, [&race, &rating, &results](DrawingSurface& doc) {
-        // Each copy reads the track's results again.
+        // Each copy reads the track's results again (a cut file was named when the view was shown).
         const WinningRangeProfile profile = buildWinningRangeProfile(race, results);
         printracereport(doc, race, rating.ratings, profile, QDate::currentDate());
     });

@@ -1,5 +1,7 @@
 #include "horseform/screens/ClickableLabel.h"
 
+#include "platform/ui/AccessibleControls.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -22,8 +24,12 @@ public:
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && widget()->isEnabled())
-            static_cast<ClickableLabel*>(widget())->click();
+        // The click runs after the action has returned, as for the program's buttons: the question it
+        // asks does not hold the screen reader.
+        if (name == pressAction() && widget()->isEnabled()) {
+            auto* label = static_cast<ClickableLabel*>(widget());
+            queueClick(label, [label] { label->click(); });
+        }
     }
 };
 

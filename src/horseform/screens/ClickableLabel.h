@@ -1,7 +1,8 @@
 #pragma once
 // A label that reports a click: the horse form's jockey and trainer names, which the jockey and trainer
 // statistics open for typing when they are clicked. Tab reaches it and Enter or Space clicks it, and
-// assistive technology reads it as a button whose press action clicks it.
+// assistive technology reads it as a button whose press action clicks it (queued, so the action
+// answers at once).
 #include <QLabel>
 
 namespace tarvex {

@@ -43,7 +43,7 @@ struct HorseFormHooks {
     // buttons. Called while the screen loads, before the runner's form is read.
     std::function<void(HorseFormScreen&)> setUpJockeyTrainer;
     // Writes the runner's jockey and trainer at record TAB of the race's jockey/trainer file on Save,
-    // before the form record is written; a failure (reported by the hook) stops the Save.
+    // before the form record is written; when they cannot be stored the hook says so and the Save goes on.
     JockeyTrainerWriter saveJockeyTrainer;
     // A click on the Jockey or the Trainer label (typing a name by hand).
     std::function<void(HorseFormScreen&)> jockeyClicked;

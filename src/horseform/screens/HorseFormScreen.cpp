@@ -61,12 +61,32 @@ void setColours(QWidget* w, const QColor& background, const QColor& text, bool f
         w->setAutoFillBackground(true);
 }
 
-// Sets a caption and, as its box is known by it, the accessible name of its box.
+// A caption names its box: it becomes the caption label's buddy (the box is labelled by it). A text
+// box also takes the caption as its accessible name; a list keeps Qt's own naming, by its current
+// text, with the caption as its label. Qt finds that label only among the list's siblings: a list
+// inside a start's frame, whose caption stands left of the frame, is described by its caption instead
+// while it has no tooltip of its own to describe it.
+void nameByCaption(QLabel* caption, QWidget* box)
+{
+    caption->setBuddy(box);
+    if (!qobject_cast<QComboBox*>(box))
+        box->setAccessibleName(caption->text());
+    else if (caption->parentWidget() != box->parentWidget() && box->accessibleDescription().isEmpty())
+        box->setAccessibleDescription(caption->text());
+}
+
+// Sets a caption, and what a screen reader reads of its box by it.
 void setCaption(QLabel* caption, const QString& text)
 {
+    const QString before = caption->text();
     caption->setText(text);
-    if (QWidget* box = caption->buddy())
+    QWidget* box = caption->buddy();
+    if (!box)
+        return;
+    if (!qobject_cast<QComboBox*>(box))
         box->setAccessibleName(text);
+    else if (box->accessibleDescription() == before)
+        box->setAccessibleDescription(text);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
@@ -199,10 +219,7 @@ void HorseFormScreen::buildControls()
     placeTwips(Frame3_, 60, 315, 9195, 1920);
 
     // A caption over its box: the box is known by the caption's text.
-    auto buddy = [](QLabel* c, QWidget* w) {
-        c->setBuddy(w);
-        w->setAccessibleName(c->text());
-    };
+    auto buddy = [](QLabel* c, QWidget* w) { nameByCaption(c, w); };
     auto* name = lineEdit(Frame3_, FormBox::Textletter0, 60, 270, 2400, 285);
     setTip(name, QStringLiteral("Horse's racing name"));
     buddy(caption(Frame3_, 4, QStringLiteral("Horse's name(s)"), 60, 45, 2400, 225), name);
@@ -248,7 +265,9 @@ void HorseFormScreen::buildControls()
     Jockname_->hide();
     Jolist_ = new QComboBox(Frame3_);
     Jolist_->setObjectName(QStringLiteral("Jolist"));
+    // Both lists open on "Not listed", by which Qt names them: their descriptions tell them apart.
     Jolist_->setAccessibleName(QStringLiteral("Jockey list"));
+    Jolist_->setAccessibleDescription(QStringLiteral("Jockey list"));
     setColours(Jolist_, kDarkBlue, kWhite, false);
     placeTwips(Jolist_, 1860, 840, 1620, 315);
     Jolist_->hide();
@@ -287,6 +306,7 @@ void HorseFormScreen::buildControls()
     TRlist_ = new QComboBox(Frame3_);
     TRlist_->setObjectName(QStringLiteral("TRlist"));
     TRlist_->setAccessibleName(QStringLiteral("Trainer list"));
+    TRlist_->setAccessibleDescription(QStringLiteral("Trainer list"));
     setColours(TRlist_, kDarkBlue, paletteColor(14), false);
     placeTwips(TRlist_, 1560, 1200, 2940, 315);
     TRlist_->hide();
@@ -298,20 +318,24 @@ void HorseFormScreen::buildControls()
     TRListloc_->hide();
 
     // The jockey/trainer buttons, disabled until the jockey and trainer statistics set them up.
+    // The jockey's and the trainer's list buttons come to share one caption ("Show SRate and %"), as
+    // the two "0" buttons have one: their accessible descriptions (the tooltips of the "0" buttons)
+    // tell a screen reader's user which side each one is.
     struct ButtonSpec {
         const char* name;
         const char* caption;
         const char* tip;
+        const char* description; // for a button without a tooltip
         int left, width;
     };
     const ButtonSpec jtButtons[] = {
-        {"JOClick", "Show &Jockey list ", nullptr, 60, 1560},
-        {"ZeroJo", "0", "Take jockey list back to a not listed", 1680, 300},
-        {"TRClick", "Show &Trainer list", nullptr, 2040, 1560},
-        {"ZeroTr", "0", "Take trainer list back to not listed", 3660, 300},
-        {"Bothreport", "J&o+Tr report  ", nullptr, 4020, 1200},
-        {"JoReport", "Jo&ckey report", nullptr, 5280, 1200},
-        {"TrReport", "T&rainer report", nullptr, 6540, 1200},
+        {"JOClick", "Show &Jockey list ", nullptr, "The jockey list, then the chosen jockey's strike rates", 60, 1560},
+        {"ZeroJo", "0", "Take jockey list back to a not listed", nullptr, 1680, 300},
+        {"TRClick", "Show &Trainer list", nullptr, "The trainer list, then the chosen trainer's strike rates", 2040, 1560},
+        {"ZeroTr", "0", "Take trainer list back to not listed", nullptr, 3660, 300},
+        {"Bothreport", "J&o+Tr report  ", nullptr, nullptr, 4020, 1200},
+        {"JoReport", "Jo&ckey report", nullptr, nullptr, 5280, 1200},
+        {"TrReport", "T&rainer report", nullptr, nullptr, 6540, 1200},
     };
     for (const ButtonSpec& s : jtButtons) {
         auto* b = new QPushButton(QString::fromLatin1(s.caption), Frame3_);
@@ -319,6 +343,8 @@ void HorseFormScreen::buildControls()
         b->setAutoDefault(false);
         if (s.tip)
             setTip(b, QString::fromLatin1(s.tip));
+        if (s.description)
+            b->setAccessibleDescription(QString::fromLatin1(s.description));
         placeTwips(b, s.left, 1560, s.width, 300);
         b->setEnabled(false);
         jockeyTrainerButtons_.push_back(b);
@@ -367,8 +393,7 @@ void HorseFormScreen::buildControls()
     auto row = [&](int captionLeft, int captIndex, const QString& captText, int rowNo, QWidget* boxWidget) {
         QLabel* c = caption(this, captIndex, captText, captionLeft, captionY(rowNo), 1500, 225);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c->setBuddy(boxWidget);
-        boxWidget->setAccessibleName(captText);
+        nameByCaption(c, boxWidget);
     };
     const QString lengthsTip = QStringLiteral("Lengths behind the winner enter 0 if 1st");
     const QString timeTip = QStringLiteral("Last race winner's time expressed a Minute-Whole seconds.Parts of a second");
@@ -430,8 +455,7 @@ void HorseFormScreen::buildControls()
     placeTwips(note, 1620, 5070, 2940, 420);
     registerBox(note, FormBox::Textletter2);
     setTip(note, QStringLiteral("Other information for personal use"));
-    noteCaption->setBuddy(note);
-    note->setAccessibleName(noteCaption->text());
+    nameByCaption(noteCaption, note);
 
     // Bottom area: the three buttons and the three lines under them.
     const QString captions[3] = {QStringLiteral(" &Help"), QStringLiteral(" &Back"),

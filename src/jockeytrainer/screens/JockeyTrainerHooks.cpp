@@ -2,6 +2,7 @@
 
 #include "horseform/screens/HorseFormScreen.h"
 #include "jockeytrainer/JockeyTrainerSave.h"
+#include "platform/Messages.h"
 
 #include <QPointer>
 #include <memory>
@@ -23,7 +24,7 @@ HorseFormHooks jockeyTrainerHooks(RaceState& race, JockeyTrainerState& jt, const
     hooks.trainerClicked = [panelOf](HorseFormScreen& form) { panelOf(form).Trainer_Click(); };
     hooks.saveJockeyTrainer = [&race, &jt, panel](int tab, const QString& jockey, const QString& trainer) {
         const bool loaded = !panel->isNull() && (*panel)->recordLoaded();
-        return saveRunnerJockeyTrainer(race, jt, loaded, tab, jockey, trainer);
+        showFileWarning(saveRunnerJockeyTrainer(race, jt, loaded, tab, jockey, trainer).warning);
     };
     return hooks;
 }

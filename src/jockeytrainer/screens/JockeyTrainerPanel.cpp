@@ -91,6 +91,7 @@ void JockeyTrainerPanel::setUp()
     const int recno = race_.horserecno;
     JockeyTrainerFile file(jockeyTrainerFilePath(race_));
     if (file.open(race_.horsecount)) {
+        showFileWarning(file.leftoverWarning());
         jt_.jtcount = file.jtcount();
         const auto stored = file.read(recno);
         jt_.thisjt = stored ? *stored : blankJockeyTrainerRecord(recno);

@@ -29,9 +29,11 @@ bool showJockeyTrainerReport(RaceState& race, ResultsState& results, int reportK
     if (!isJockeyTrainerReport(reportKind))
         return false;
     results.reportkind = reportKind;
-    const auto records = readJockeyTrainerRecords(jockeyTrainerFilePath(race), race.horsecount);
+    QString fileWarning;
+    const auto records = readJockeyTrainerRecords(jockeyTrainerFilePath(race), race.horsecount, &fileWarning);
     if (!records)
         return false;
+    showFileWarning(fileWarning);
     Report view(race, results, parent);
     view.setSearchFileButtonsVisible(false);
     view.setRaceCaption();
@@ -52,6 +54,7 @@ void printjtreport(DrawingSurface& printer, const RaceState& race, int reportKin
     if (!isJockeyTrainerReport(reportKind))
         return;
     const QString heading = jockeyTrainerPrintHeading(race, today);
+    // A cut file was named when the report was shown: each copy reads it again without a word.
     const auto records = readJockeyTrainerRecords(jockeyTrainerFilePath(race), race.horsecount);
     printJockeyTrainerReport(printer, reportKind, records ? *records : std::vector<JockeyTrainerRecord>{}, heading);
 }

@@ -6,10 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -64,9 +62,11 @@ public:
     {
         if (!widget()->isEnabled())
             return;
-        // Pressing or toggling is a click: the button's click handlers run, as for the mouse.
+        // Pressing or toggling is a click: the button's click handlers run, as for the mouse. The click
+        // is queued to run once the action has returned, so a click that opens a modal screen or a
+        // message never holds the caller (a screen reader) until that screen closes.
         if (action == pressAction() || action == toggleAction())
-            button()->click();
+            queueClick(button());
         else
             QAccessibleWidget::doAction(action);
     }
@@ -92,53 +92,6 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A combo box: named by its caption label or by hand, its text read as its value.
-class ComboAccessible : public QAccessibleWidget {
-public:
-    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        switch (t) {
-        case QAccessible::Name:
-            return stripAccessKey(QAccessibleWidget::text(t));
-        case QAccessible::Value:
-            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
-        default:
-            return QAccessibleWidget::text(t);
-        }
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.editable = combo()->isEditable();
-        s.hasPopup = true;
-        return s;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << showMenuAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (action == showMenuAction() || action == pressAction()) {
-            if (widget()->isEnabled())
-                combo()->showPopup();
-        } else {
-            QAccessibleWidget::doAction(action);
-        }
-    }
-
-private:
-    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-};
-
 bool isButtonClass(const QString& className)
 {
     return className == QLatin1String("QPushButton") || className == QLatin1String("QCheckBox") ||
@@ -151,8 +104,6 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object)
         return nullptr;
     if (isButtonClass(className))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
-    if (className == QLatin1String("QComboBox"))
-        return new ComboAccessible(static_cast<QComboBox*>(object));
     return nullptr;
 }
 
@@ -160,8 +111,7 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object)
 bool madeByFactory(const QWidget* w)
 {
     for (const QMetaObject* mo = w->metaObject(); mo; mo = mo->superClass()) {
-        const QString name = QLatin1String(mo->className());
-        if (isButtonClass(name) || name == QLatin1String("QComboBox"))
+        if (isButtonClass(QLatin1String(mo->className())))
             return true;
     }
     return false;
@@ -219,6 +169,23 @@ private:
 
 } // namespace
 
+void queueClick(QWidget* control, const std::function<void()>& click)
+{
+    // The control is the context of the queued call: a control deleted meanwhile is not clicked.
+    QMetaObject::invokeMethod(
+        control,
+        [guard = QPointer<QWidget>(control), click] {
+            if (guard && guard->isEnabled())
+                click();
+        },
+        Qt::QueuedConnection);
+}
+
+void queueClick(QAbstractButton* button)
+{
+    queueClick(button, [button] { button->click(); });
+}
+
 void installAccessibleControls(QWidget* placed)
 {
     static bool installed = false;
@@ -232,7 +199,7 @@ void installAccessibleControls(QWidget* placed)
     // A control made before the factory was installed may already have Qt's own interface (setting a
     // caption asks for it): that one is dropped, so the next question gets ours.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(placed);
-    if (iface && !dynamic_cast<ButtonAccessible*>(iface) && !dynamic_cast<ComboAccessible*>(iface))
+    if (iface && !dynamic_cast<ButtonAccessible*>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 

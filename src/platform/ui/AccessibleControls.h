@@ -1,16 +1,26 @@
 #pragma once
-// What assistive technology reads of the program's buttons and lists, for every screen at once:
+// What assistive technology reads of the program's buttons, for every screen at once:
 // - a button (push button, check box, option button) is named by its caption as read aloud, without
 //   the "&" of its access key, whatever name was set by hand, so the name follows every caption change;
 //   a button without a caption keeps the name set by hand, "&" removed;
-// - its press and toggle actions do exactly what a click does (the click handlers run);
-// - a combo box is named by its caption label (its buddy) or the name set by hand, and its value is its
-//   text, read as its value, not as its name.
+// - its press and toggle actions do exactly what a click does (the click handlers run), and answer at
+//   once: the click is queued to run after the action returns, as Qt's own button interface does, so
+//   a click that opens a modal screen never holds the caller.
+// Lists (combo boxes) keep Qt's own interface, which on Linux names a list by its current text, offers
+// its popup's entries as children and relates it to its caption label (the label's buddy).
 // The screen layout helper installs this the first time a control is placed, so every screen built
 // with it gets it; installing again does nothing.
+#include <functional>
+
+class QAbstractButton;
 class QWidget;
 
 namespace tarvex {
+
+// Runs `click` once the current event has been handled, when the control still exists and is enabled
+// then: what an accessibility action does, so that it returns at once.
+void queueClick(QWidget* control, const std::function<void()>& click);
+void queueClick(QAbstractButton* button);
 
 // Installs the names and actions above (once); `placed`, a control just placed, gets them even when it
 // was made before they were installed.

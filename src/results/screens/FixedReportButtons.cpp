@@ -23,6 +23,8 @@ bool reports_Click(int index, RaceState& race, ResultsState& results, QWidget* p
             reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
             return false;
         }
+        // A cut or damaged file is named once; the report counts its whole records.
+        showFileWarning(file.leftoverWarning());
         results.tally = strikeRateTally(report, file);
     }
     results.reportkind = report;

@@ -154,6 +154,8 @@ bool SearchPanel::showStrikeRate(PrPV& screen)
         reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
         return false;
     }
+    // A cut or damaged file is named once; its whole records are searched.
+    showFileWarning(file.leftoverWarning());
     if (!search.run(file)) {
         if (search.readFailed()) {
             reportFileFailure(file.path(), QStringLiteral("read"), file.errorString());
