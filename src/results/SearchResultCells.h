@@ -8,7 +8,8 @@
 // and the rates are over the runners matched; a criterion that lets through several runners of a race
 // is counted runner by runner. Under the place criterion the runners matched are the ones the place
 // criterion started from (sourcecount), counted per race (sourcecount / N, whole races for Other and
-// Total) when a "1-N" range of seeds or time-graph positions was chosen; Other is then never below 0.
+// Total) when a "1-N" range of seeds or time-graph positions was chosen, and never fewer than the runners
+// placed (each from a race of its own): Other is never below 0, and no rate above 100%.
 #include "results/ResultsState.h"
 #include "results/StrikeRateTexts.h"
 
