@@ -5,10 +5,15 @@
 
 namespace tarvex {
 
+const TallyRow& searchRow(const ResultsState& results)
+{
+    static const TallyRow blank;
+    return results.tally.empty() ? blank : results.row(1);
+}
+
 TallyCells searchResultCells(const ResultsState& results, const QString& dash)
 {
-    const TallyRow blank;
-    const TallyRow& row = results.tally.empty() ? blank : results.row(1);
+    const TallyRow& row = searchRow(results);
     TallyCells cells = tallyCells(row, dash);
     // A search's Place% needs a second or a third place: winners alone show none.
     const bool seconds = row.Seconds + row.Thirds > Currency();

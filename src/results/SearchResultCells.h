@@ -23,7 +23,10 @@ inline constexpr std::array<const char*, 9> kSearchHeadings{"1st",  "2nd",    "3
 inline constexpr std::array<int, 9> kSearchHeadingColumns{1, 5, 10, 15, 22, 30, 38, 47, 57};
 inline constexpr std::array<int, 9> kSearchFigureColumns{1, 5, 10, 15, 22, 30, 40, 50, 60};
 
-// The cells for tally row 1 (a blank row when the tally is empty); changes nothing.
+// Tally row 1 of the last search, or a blank row when the tally is empty ("Reset all" empties it).
+const TallyRow& searchRow(const ResultsState& results);
+
+// The cells for tally row 1 (searchRow); changes nothing.
 TallyCells searchResultCells(const ResultsState& results, const QString& dash);
 
 } // namespace tarvex

@@ -265,6 +265,24 @@ QString savedFigures(const QByteArray& block)
     return text.mid(text.indexOf(QStringLiteral("AvePlace $")) + 10).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The figures of the listing on screen and on paper, and of the saved block run together.
+struct ShownFigures {
+    QStringList screen;
+    QStringList paper;
+    QString saved;
+};
+
+ShownFigures shownFigures(const ResultsState& results)
+{
+    RecorderSurface screen(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
+    drawSearchListing(screen, results);
+    RecorderSurface paper;
+    printSearchResults(paper, results, QStringLiteral("SHA TIN"), QDate(2026, 1, 5));
+    const QByteArray saved =
+        searchResultsBlock(QStringLiteral("SHA TIN"), QDateTime(QDate(2026, 1, 5), QTime(9, 0)), results);
+    return {drawnFigures(screen.log()), drawnFigures(paper.log()), savedFigures(saved)};
+}
+
 TEST(SearchListing, ScreenPaperAndTheSearchResultsFileShowTheSameCells)
 {
     struct Case {
@@ -297,20 +315,20 @@ TEST(SearchListing, ScreenPaperAndTheSearchResultsFileShowTheSameCells)
         results.sourcecount = c.sourcecount;
         results.toprange = c.toprange;
         const Currency others = row.Others;
-
-        RecorderSurface screen(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
-        drawSearchListing(screen, results);
-        RecorderSurface paper;
-        printSearchResults(paper, results, QStringLiteral("SHA TIN"), QDate(2026, 1, 5));
-        const QByteArray saved =
-            searchResultsBlock(QStringLiteral("SHA TIN"), QDateTime(QDate(2026, 1, 5), QTime(9, 0)), results);
-
-        EXPECT_EQ(drawnFigures(screen.log()), c.figures) << c.what;
-        EXPECT_EQ(drawnFigures(paper.log()), c.figures) << c.what;
-        EXPECT_EQ(savedFigures(saved), c.figures.join(QString())) << c.what;
+        const ShownFigures shown = shownFigures(results);
+        EXPECT_EQ(shown.screen, c.figures) << c.what;
+        EXPECT_EQ(shown.paper, c.figures) << c.what;
+        EXPECT_EQ(shown.saved, c.figures.join(QString())) << c.what;
         // Drawing, printing and saving leave the tally as the search counted it.
         EXPECT_EQ(results.row(1).Others, others) << c.what;
     }
+
+    // A tally emptied by "Reset all" shows "-" in every cell, on screen, on paper and in the file.
+    const QStringList dashes(9, QStringLiteral("-"));
+    const ShownFigures emptied = shownFigures(ResultsState());
+    EXPECT_EQ(emptied.screen, dashes);
+    EXPECT_EQ(emptied.paper, dashes);
+    EXPECT_EQ(emptied.saved, dashes.join(QString()));
 }
 
 TEST(SearchListing, OnScreenAFirstCountWiderThanItsColumnMovesTheNextOnesRightOnItsLine)
