@@ -198,6 +198,25 @@ struct ListingCase {
     std::array<const char*, 9> cells;
 };
 
+// The search's state of a listing case: its counts and dividends in tally row 1, and its figures.
+ResultsState listingState(const ListingCase& c)
+{
+    ResultsState results;
+    results.tally.assign(6, TallyRow());
+    TallyRow& row = results.row(1);
+    row.Firsts = Currency::fromInt(c.F);
+    row.Seconds = Currency::fromInt(c.S);
+    row.Thirds = Currency::fromInt(c.T);
+    row.Others = Currency::fromInt(c.O);
+    row.WinDividends = Currency::fromDouble(c.W);
+    row.PlaceDividends = Currency::fromDouble(c.D);
+    results.racecount = c.racecount;
+    results.critchosen[Criterion::Place - 1] = c.place;
+    results.sourcecount = c.sourcecount;
+    results.toprange = c.toprange;
+    return results;
+}
+
 TEST(SearchListing, CellsCountTheRunnersMatchedAndThePlaceCriterionItsSource)
 {
     const ListingCase cases[] = {
@@ -226,20 +245,7 @@ TEST(SearchListing, CellsCountTheRunnersMatchedAndThePlaceCriterionItsSource)
          {"1", " -", " -", "149", "150", "0%", " -", "$3", "$1.3"}},
     };
     for (const ListingCase& c : cases) {
-        ResultsState results;
-        results.tally.assign(1, TallyRow());
-        TallyRow& row = results.row(1);
-        row.Firsts = Currency::fromInt(c.F);
-        row.Seconds = Currency::fromInt(c.S);
-        row.Thirds = Currency::fromInt(c.T);
-        row.Others = Currency::fromInt(c.O);
-        row.WinDividends = Currency::fromDouble(c.W);
-        row.PlaceDividends = Currency::fromDouble(c.D);
-        results.racecount = c.racecount;
-        results.critchosen[Criterion::Place - 1] = c.place;
-        results.sourcecount = c.sourcecount;
-        results.toprange = c.toprange;
-        const TallyCells cells = searchResultCells(results, QStringLiteral(" -"));
+        const TallyCells cells = searchResultCells(listingState(c), QStringLiteral(" -"));
         for (std::size_t i = 0; i < cells.size(); ++i)
             EXPECT_EQ(cells[i], QString::fromLatin1(c.cells[i])) << c.what << ", cell " << i;
     }
@@ -285,42 +291,26 @@ ShownFigures shownFigures(const ResultsState& results)
 
 TEST(SearchListing, ScreenPaperAndTheSearchResultsFileShowTheSameCells)
 {
-    struct Case {
-        const char* what;
-        int F, S, T, O;
-        bool place;
-        int sourcecount, toprange;
-        QStringList figures;
-    };
-    const Case cases[] = {
-        {"SP 1-3$ with 1st", 1252, 0, 0, 0, true, 3183, 0,
+    // Winners at $2 and places at $1.3; the cells as shown, blanks trimmed.
+    const ListingCase cases[] = {
+        {"SP 1-3$ with 1st", 1252, 0, 0, 0, 2504, 1627.6, 3, true, 3183, 0,
          {"1252", "-", "-", "1931", "3183", "39%", "-", "$2", "$1.3"}},
-        {"S1-S3 with 1st", 10, 0, 0, 0, true, 31, 3, {"10", "-", "-", "0", "10", "96%", "-", "$2", "$1.3"}},
-        {"every runner of three races", 3, 3, 3, 15, false, 0, 0,
+        {"S1-S3 with 1st", 10, 0, 0, 0, 20, 13, 3, true, 31, 3, {"10", "-", "-", "0", "10", "96%", "-", "$2", "$1.3"}},
+        {"every runner of three races", 3, 3, 3, 15, 6, 11.7, 3, false, 0, 0,
          {"3", "3", "3", "15", "24", "12%", "37%", "$2", "$1.3"}},
-        {"winners only", 2, 0, 0, 1, false, 0, 0, {"2", "-", "-", "1", "3", "66%", "-", "$2", "$1.3"}},
+        {"winners only", 2, 0, 0, 1, 4, 2.6, 3, false, 0, 0, {"2", "-", "-", "1", "3", "66%", "-", "$2", "$1.3"}},
     };
-    for (const Case& c : cases) {
-        ResultsState results;
-        results.tally.assign(6, TallyRow());
-        TallyRow& row = results.row(1);
-        row.Firsts = Currency::fromInt(c.F);
-        row.Seconds = Currency::fromInt(c.S);
-        row.Thirds = Currency::fromInt(c.T);
-        row.Others = Currency::fromInt(c.O);
-        row.WinDividends = Currency::fromInt(2 * c.F);
-        row.PlaceDividends = Currency::fromDouble(1.3 * (c.F + c.S + c.T));
-        results.racecount = 3;
-        results.critchosen[Criterion::Place - 1] = c.place;
-        results.sourcecount = c.sourcecount;
-        results.toprange = c.toprange;
-        const Currency others = row.Others;
+    for (const ListingCase& c : cases) {
+        const ResultsState results = listingState(c);
+        QStringList figures;
+        for (const char* cell : c.cells)
+            figures << QString::fromLatin1(cell);
         const ShownFigures shown = shownFigures(results);
-        EXPECT_EQ(shown.screen, c.figures) << c.what;
-        EXPECT_EQ(shown.paper, c.figures) << c.what;
-        EXPECT_EQ(shown.saved, c.figures.join(QString())) << c.what;
+        EXPECT_EQ(shown.screen, figures) << c.what;
+        EXPECT_EQ(shown.paper, figures) << c.what;
+        EXPECT_EQ(shown.saved, figures.join(QString())) << c.what;
         // Drawing, printing and saving leave the tally as the search counted it.
-        EXPECT_EQ(results.row(1).Others, others) << c.what;
+        EXPECT_EQ(results.row(1).Others, Currency::fromInt(c.O)) << c.what;
     }
 
     // A tally emptied by "Reset all" shows "-" in every cell, on screen, on paper and in the file.
