@@ -1,9 +1,9 @@
 // Fuzzes the reader of a track's results file and the search, reports and profile over it. Each input
 // becomes the file; it must open (a file of any length is a results file), count exactly its whole
 // 161-byte records and name the bytes left over, decode each one so that its numbers and spare bytes
-// encode back unchanged, survive a chained search with its tally and listing (rates of at most 100%
-// without the place criterion) and the eight fixed strike-rate reports with their cells, give a
-// winning-range profile, and stay unchanged on disk.
+// encode back unchanged, survive a chained search with its tally and listing (rates of at most 100%,
+// with the place criterion and without it) and the eight fixed strike-rate reports with their cells,
+// give a winning-range profile, and stay unchanged on disk.
 #include "FuzzSupport.h"
 
 #include "analysis/WinningRange.h"
@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const auto& s : kept)
                 check(s.place == file.fields(s.record).place(), "a survivor's place is its record's");
             search.tallyInto(results.row(1));
-            const TallyCells cells = searchResultCells(results, QStringLiteral(" -"));
+            const TallyCells cells = searchResultCells(results, QStringLiteral("-"));
             check(!cells[3].startsWith(u'-'), "Other is never negative");
+            check(cells[5] == QStringLiteral("-") || cells[5].chopped(1).toInt() <= 100, "a winners' rate of at most 100%");
         } else {
             check(search.failed() != nullptr && results.nomatch, "a search without survivors names its criterion");
         }

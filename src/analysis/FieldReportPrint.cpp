@@ -14,14 +14,7 @@ void printfield(DrawingSurface& s, std::vector<RunnerRecord>& ratings, const QSt
     s.setFontSize(12);
     s.print(title);
     s.endLine();
-    const std::vector<TableRow> lines = runnerTableLines(ratings, w, 15);
-    const TableLayout layout(s, lines);
-    s.setFontUnderline(true);
-    layout.writeRow(s, lines.front());
-    s.setFontUnderline(false);
-    s.endLine();
-    for (std::size_t r = 1; r < lines.size(); ++r)
-        layout.writeRow(s, lines[r]);
+    writeHeadedTable(s, runnerTableLines(ratings, w, 15), true);
 }
 
 } // namespace tarvex

@@ -118,13 +118,7 @@ int drawJockeyTrainerReport(DrawingSurface& s, int reportKind, const std::vector
                                  {w + 63, f.dividends.raw() != 0 ? f.perWin.trimmed() : QStringLiteral("-")}});
     }
     // A long name or a wide figure moves the columns after it right, the header with them.
-    const TableLayout layout(s, lines);
-    s.setFontUnderline(true);
-    layout.writeRow(s, lines.front());
-    s.setFontUnderline(false);
-    s.print();
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        layout.writeRow(s, lines[i]);
+    writeHeadedTable(s, lines, true);
     const int rows = static_cast<int>(lines.size()) - 1;
     s.print();
     return rows;

@@ -99,4 +99,18 @@ void TableLayout::writeRow(DrawingSurface& surface, const TableRow& row) const
     surface.endLine();
 }
 
+void writeHeadedTable(DrawingSurface& surface, const std::vector<TableRow>& rows, bool gapAfterHeading)
+{
+    if (rows.empty())
+        return;
+    const TableLayout layout(surface, rows);
+    surface.setFontUnderline(true);
+    layout.writeRow(surface, rows.front());
+    surface.setFontUnderline(false);
+    if (gapAfterHeading)
+        surface.endLine();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        layout.writeRow(surface, rows[i]);
+}
+
 } // namespace tarvex

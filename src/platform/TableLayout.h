@@ -46,4 +46,8 @@ private:
     std::vector<double> shifts_;
 };
 
+// Lays out `rows` (TableLayout) and writes them: the first, the heading, underlined (underlining is off
+// afterwards), an empty line when `gapAfterHeading`, then the others, each on its line.
+void writeHeadedTable(DrawingSurface& surface, const std::vector<TableRow>& rows, bool gapAfterHeading);
+
 } // namespace tarvex

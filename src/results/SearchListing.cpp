@@ -51,12 +51,12 @@ void writeTable(DrawingSurface& s, const TallyCells& figures, int closing)
 
 } // namespace
 
-void drawSearchListing(DrawingSurface& surface, ResultsState& results)
+void drawSearchListing(DrawingSurface& surface, const ResultsState& results)
 {
     surface.clear();
     surface.setColumnUnit(DrawingSurface::ColumnUnit::Digit);
     surface.endLine();
-    surface.print(searchCriteriaLine(results.row(1), results.critchosen));
+    surface.print(searchCriteriaLine(searchRow(results), results.critchosen));
     surface.endLine();
     writeTable(surface, searchResultCells(results, kDash), 0);
 }
@@ -71,8 +71,7 @@ void printSearchResults(DrawingSurface& surface, const ResultsState& results, co
     surface.print(QStringLiteral("Report for: ") + venue + QStringLiteral(", printed on ")
                   + printedDate(today));
     surface.endLine();
-    const TallyRow row = results.tally.empty() ? TallyRow() : results.row(1);
-    surface.print(searchCriteriaLine(row, results.critchosen));
+    surface.print(searchCriteriaLine(searchRow(results), results.critchosen));
     writeTable(surface, searchResultCells(results, QStringLiteral("-")), 70);
 }
 

@@ -15,7 +15,7 @@ namespace tarvex {
 // empty line, the underlined heading, an empty line and the figures line. Its columns are digit widths,
 // so that a count of up to three digits keeps to its column; the columns after a wider one give way to
 // it (TableLayout), the figures staying on their line under their headings.
-void drawSearchListing(DrawingSurface& surface, ResultsState& results);
+void drawSearchListing(DrawingSurface& surface, const ResultsState& results);
 
 // printsearchresults: one copy of the printed search results, for the venue box's text and today. Its
 // columns are digit widths too, and give way to wide figures in the same way.

@@ -5,10 +5,15 @@
 
 namespace tarvex {
 
+const TallyRow& searchRow(const ResultsState& results)
+{
+    static const TallyRow blank;
+    return results.tally.empty() ? blank : results.row(1);
+}
+
 TallyCells searchResultCells(const ResultsState& results, const QString& dash)
 {
-    const TallyRow blank;
-    const TallyRow& row = results.tally.empty() ? blank : results.row(1);
+    const TallyRow& row = searchRow(results);
     TallyCells cells = tallyCells(row, dash);
     // A search's Place% needs a second or a third place: winners alone show none.
     const bool seconds = row.Seconds + row.Thirds > Currency();
@@ -27,6 +32,11 @@ TallyCells searchResultCells(const ResultsState& results, const QString& dash)
         total = (source - std::fmod(source, results.toprange)) / results.toprange;
         divisor = Currency::fromDouble(source / results.toprange).toDouble();
     }
+    // Each runner placed comes from a race of its own, so the races are never fewer than the runners
+    // placed: a criterion that thins the runners of a race (SP 1-3$ after S1-S3) leaves fewer than N of
+    // them a race, and source / N then falls short of the races.
+    total = std::max(total, P);
+    divisor = std::max(divisor, P);
     cells[3] = QString::number(static_cast<long long>(std::max(0.0, total - P)));
     cells[4] = QString::number(static_cast<long long>(total));
     cells[5] = F > 0 && divisor > 0 ? percentText(F / divisor * 100.0) : dash;

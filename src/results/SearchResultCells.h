@@ -8,7 +8,8 @@
 // and the rates are over the runners matched; a criterion that lets through several runners of a race
 // is counted runner by runner. Under the place criterion the runners matched are the ones the place
 // criterion started from (sourcecount), counted per race (sourcecount / N, whole races for Other and
-// Total) when a "1-N" range of seeds or time-graph positions was chosen; Other is then never below 0.
+// Total) when a "1-N" range of seeds or time-graph positions was chosen, and never fewer than the runners
+// placed (each from a race of its own): Other is never below 0, and no rate above 100%.
 #include "results/ResultsState.h"
 #include "results/StrikeRateTexts.h"
 
@@ -22,7 +23,10 @@ inline constexpr std::array<const char*, 9> kSearchHeadings{"1st",  "2nd",    "3
 inline constexpr std::array<int, 9> kSearchHeadingColumns{1, 5, 10, 15, 22, 30, 38, 47, 57};
 inline constexpr std::array<int, 9> kSearchFigureColumns{1, 5, 10, 15, 22, 30, 40, 50, 60};
 
-// The cells for tally row 1 (a blank row when the tally is empty); changes nothing.
+// Tally row 1 of the last search, or a blank row when the tally is empty ("Reset all" empties it).
+const TallyRow& searchRow(const ResultsState& results);
+
+// The cells for tally row 1 (searchRow); changes nothing.
 TallyCells searchResultCells(const ResultsState& results, const QString& dash);
 
 } // namespace tarvex

@@ -51,7 +51,6 @@ private:
 
 constexpr int kClosingColumn = 70;
 
-
 // The columns of the heading and figures lines for these figures: each column stands where it is given
 // unless a text before it, on either line, would reach it or touch it; then that column moves right, on
 // both lines, to one blank past that text, and the columns after it keep theirs where they can. Figures
@@ -87,12 +86,11 @@ QString searchResultsFilePath()
 
 QByteArray searchResultsBlock(const QString& venue, const QDateTime& when, const ResultsState& results)
 {
-    const TallyRow row = results.tally.empty() ? TallyRow() : results.row(1);
     QByteArray block = kLineEnd;
     block += toCp1252(QStringLiteral("Report for: ") + venue + QStringLiteral(", created  ") + saveMoment(when));
     block += kLineEnd;
     block += kLineEnd;
-    block += toCp1252(searchCriteriaLine(row, results.critchosen)) + kLineEnd;
+    block += toCp1252(searchCriteriaLine(searchRow(results), results.critchosen)) + kLineEnd;
 
     const TallyCells cells = searchResultCells(results, QStringLiteral("-"));
     const auto [headingColumns, figureColumns] = searchFileColumns(cells);

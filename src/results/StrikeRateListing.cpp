@@ -63,14 +63,7 @@ void writeTable(DrawingSurface& s, const StrikeRateReport& r, const QString& hea
         const QString second = r.number == 1 ? trimmedRight(row.label(Criterion::Hash)) : QString();
         rows.push_back(tableRow(row.label(r.labelCriterion), second, columns.cellColumns, tallyCells(row)));
     }
-    const TableLayout layout(s, rows);
-    s.setFontUnderline(true);
-    layout.writeRow(s, rows.front());
-    s.setFontUnderline(false);
-    if (r.number != 1)
-        s.print();
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        layout.writeRow(s, rows[i]);
+    writeHeadedTable(s, rows, r.number != 1);
 }
 
 } // namespace

@@ -198,6 +198,25 @@ struct ListingCase {
     std::array<const char*, 9> cells;
 };
 
+// The search's state of a listing case: its counts and dividends in tally row 1, and its figures.
+ResultsState listingState(const ListingCase& c)
+{
+    ResultsState results;
+    results.tally.assign(6, TallyRow());
+    TallyRow& row = results.row(1);
+    row.Firsts = Currency::fromInt(c.F);
+    row.Seconds = Currency::fromInt(c.S);
+    row.Thirds = Currency::fromInt(c.T);
+    row.Others = Currency::fromInt(c.O);
+    row.WinDividends = Currency::fromDouble(c.W);
+    row.PlaceDividends = Currency::fromDouble(c.D);
+    results.racecount = c.racecount;
+    results.critchosen[Criterion::Place - 1] = c.place;
+    results.sourcecount = c.sourcecount;
+    results.toprange = c.toprange;
+    return results;
+}
+
 TEST(SearchListing, CellsCountTheRunnersMatchedAndThePlaceCriterionItsSource)
 {
     const ListingCase cases[] = {
@@ -215,6 +234,10 @@ TEST(SearchListing, CellsCountTheRunnersMatchedAndThePlaceCriterionItsSource)
          {"10", " -", " -", "0", "10", "96%", " -", "$5", "$1.5"}},
         {"place 1st after SP 1-3$: 1252 winners of 3183 runners in 5148 races", 1252, 0, 0, 0, 2504, 1627.6, 5148,
          true, 3183, 0, {"1252", " -", " -", "1931", "3183", "39%", " -", "$2", "$1.3"}},
+        {"place 1st after S1-S3 and SP 1-3$: 120 winners, but 300 / 3 is 100 races", 120, 0, 0, 0, 240, 156, 5148, true,
+         300, 3, {"120", " -", " -", "0", "120", "100%", " -", "$2", "$1.3"}},
+        {"place 2nd after T1-T3 and a thinning criterion: 50 seconds, but 90 / 3 is 30 races", 0, 50, 0, 0, 0, 65, 5148,
+         true, 90, 3, {" -", "50", " -", "0", "50", " -", "100%", " -", "$1.3"}},
         {"place 2nd without a range", 0, 4, 0, 0, 0, 6, 100, true, 20, 0,
          {" -", "4", " -", "16", "20", " -", "20%", " -", "$1.5"}},
         {"nothing at all", 0, 0, 0, 0, 0, 0, 0, false, 0, 0, {" -", " -", " -", " -", " -", " -", " -", " -", " -"}},
@@ -222,20 +245,7 @@ TEST(SearchListing, CellsCountTheRunnersMatchedAndThePlaceCriterionItsSource)
          {"1", " -", " -", "149", "150", "0%", " -", "$3", "$1.3"}},
     };
     for (const ListingCase& c : cases) {
-        ResultsState results;
-        results.tally.assign(1, TallyRow());
-        TallyRow& row = results.row(1);
-        row.Firsts = Currency::fromInt(c.F);
-        row.Seconds = Currency::fromInt(c.S);
-        row.Thirds = Currency::fromInt(c.T);
-        row.Others = Currency::fromInt(c.O);
-        row.WinDividends = Currency::fromDouble(c.W);
-        row.PlaceDividends = Currency::fromDouble(c.D);
-        results.racecount = c.racecount;
-        results.critchosen[Criterion::Place - 1] = c.place;
-        results.sourcecount = c.sourcecount;
-        results.toprange = c.toprange;
-        const TallyCells cells = searchResultCells(results, QStringLiteral(" -"));
+        const TallyCells cells = searchResultCells(listingState(c), QStringLiteral(" -"));
         for (std::size_t i = 0; i < cells.size(); ++i)
             EXPECT_EQ(cells[i], QString::fromLatin1(c.cells[i])) << c.what << ", cell " << i;
     }
@@ -261,52 +271,54 @@ QString savedFigures(const QByteArray& block)
     return text.mid(text.indexOf(QStringLiteral("AvePlace $")) + 10).remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// The figures of the listing on screen and on paper, and of the saved block run together.
+struct ShownFigures {
+    QStringList screen;
+    QStringList paper;
+    QString saved;
+};
+
+ShownFigures shownFigures(const ResultsState& results)
+{
+    RecorderSurface screen(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
+    drawSearchListing(screen, results);
+    RecorderSurface paper;
+    printSearchResults(paper, results, QStringLiteral("SHA TIN"), QDate(2026, 1, 5));
+    const QByteArray saved =
+        searchResultsBlock(QStringLiteral("SHA TIN"), QDateTime(QDate(2026, 1, 5), QTime(9, 0)), results);
+    return {drawnFigures(screen.log()), drawnFigures(paper.log()), savedFigures(saved)};
+}
+
 TEST(SearchListing, ScreenPaperAndTheSearchResultsFileShowTheSameCells)
 {
-    struct Case {
-        const char* what;
-        int F, S, T, O;
-        bool place;
-        int sourcecount, toprange;
-        QStringList figures;
-    };
-    const Case cases[] = {
-        {"SP 1-3$ with 1st", 1252, 0, 0, 0, true, 3183, 0,
+    // Winners at $2 and places at $1.3; the cells as shown, blanks trimmed.
+    const ListingCase cases[] = {
+        {"SP 1-3$ with 1st", 1252, 0, 0, 0, 2504, 1627.6, 3, true, 3183, 0,
          {"1252", "-", "-", "1931", "3183", "39%", "-", "$2", "$1.3"}},
-        {"S1-S3 with 1st", 10, 0, 0, 0, true, 31, 3, {"10", "-", "-", "0", "10", "96%", "-", "$2", "$1.3"}},
-        {"every runner of three races", 3, 3, 3, 15, false, 0, 0,
+        {"S1-S3 with 1st", 10, 0, 0, 0, 20, 13, 3, true, 31, 3, {"10", "-", "-", "0", "10", "96%", "-", "$2", "$1.3"}},
+        {"every runner of three races", 3, 3, 3, 15, 6, 11.7, 3, false, 0, 0,
          {"3", "3", "3", "15", "24", "12%", "37%", "$2", "$1.3"}},
-        {"winners only", 2, 0, 0, 1, false, 0, 0, {"2", "-", "-", "1", "3", "66%", "-", "$2", "$1.3"}},
+        {"winners only", 2, 0, 0, 1, 4, 2.6, 3, false, 0, 0, {"2", "-", "-", "1", "3", "66%", "-", "$2", "$1.3"}},
     };
-    for (const Case& c : cases) {
-        ResultsState results;
-        results.tally.assign(6, TallyRow());
-        TallyRow& row = results.row(1);
-        row.Firsts = Currency::fromInt(c.F);
-        row.Seconds = Currency::fromInt(c.S);
-        row.Thirds = Currency::fromInt(c.T);
-        row.Others = Currency::fromInt(c.O);
-        row.WinDividends = Currency::fromInt(2 * c.F);
-        row.PlaceDividends = Currency::fromDouble(1.3 * (c.F + c.S + c.T));
-        results.racecount = 3;
-        results.critchosen[Criterion::Place - 1] = c.place;
-        results.sourcecount = c.sourcecount;
-        results.toprange = c.toprange;
-        const Currency others = row.Others;
-
-        RecorderSurface screen(9135, 5415, false, SurfaceFont::pictureBoxDefault(), Qt::white, Qt::black);
-        drawSearchListing(screen, results);
-        RecorderSurface paper;
-        printSearchResults(paper, results, QStringLiteral("SHA TIN"), QDate(2026, 1, 5));
-        const QByteArray saved =
-            searchResultsBlock(QStringLiteral("SHA TIN"), QDateTime(QDate(2026, 1, 5), QTime(9, 0)), results);
-
-        EXPECT_EQ(drawnFigures(screen.log()), c.figures) << c.what;
-        EXPECT_EQ(drawnFigures(paper.log()), c.figures) << c.what;
-        EXPECT_EQ(savedFigures(saved), c.figures.join(QString())) << c.what;
+    for (const ListingCase& c : cases) {
+        const ResultsState results = listingState(c);
+        QStringList figures;
+        for (const char* cell : c.cells)
+            figures << QString::fromLatin1(cell);
+        const ShownFigures shown = shownFigures(results);
+        EXPECT_EQ(shown.screen, figures) << c.what;
+        EXPECT_EQ(shown.paper, figures) << c.what;
+        EXPECT_EQ(shown.saved, figures.join(QString())) << c.what;
         // Drawing, printing and saving leave the tally as the search counted it.
-        EXPECT_EQ(results.row(1).Others, others) << c.what;
+        EXPECT_EQ(results.row(1).Others, Currency::fromInt(c.O)) << c.what;
     }
+
+    // A tally emptied by "Reset all" shows "-" in every cell, on screen, on paper and in the file.
+    const QStringList dashes(9, QStringLiteral("-"));
+    const ShownFigures emptied = shownFigures(ResultsState());
+    EXPECT_EQ(emptied.screen, dashes);
+    EXPECT_EQ(emptied.paper, dashes);
+    EXPECT_EQ(emptied.saved, dashes.join(QString()));
 }
 
 TEST(SearchListing, OnScreenAFirstCountWiderThanItsColumnMovesTheNextOnesRightOnItsLine)

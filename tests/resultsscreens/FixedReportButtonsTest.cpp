@@ -42,6 +42,19 @@ struct ReportsFixture {
         registerStrikeRatePrinting(race, results);
     }
 
+    // Writes one race as the results file: seeds 1 to 3 on TABs 1 to 3 at $4, seed 1 the winner.
+    void writeSeededRace() const
+    {
+        std::vector<ResultRecord> records;
+        for (int seed = 1; seed <= 3; ++seed) {
+            ResultRecord r = fixtures::result(seed, seed == 1 ? 1 : 4);
+            r.Seed = static_cast<std::int16_t>(seed);
+            r.StartingPrice = Currency::fromInt(4);
+            records.push_back(r);
+        }
+        fixtures::writeResultsFile(race.resultfile, records);
+    }
+
     // Presses report button `index`; `drive` runs on the report view while it is shown.
     bool press(int index, const std::function<void(Report&)>& drive = {})
     {
@@ -115,14 +128,7 @@ TEST(FixedReportButtons, AnEmptyOrMissingResultsFileShowsEveryRowWithDashes)
 TEST(FixedReportButtons, TwoPressesLeaveOnlyTheSecondReportAndPrintItsRows)
 {
     ReportsFixture f;
-    std::vector<ResultRecord> records;
-    for (int seed = 1; seed <= 3; ++seed) {
-        ResultRecord r = fixtures::result(seed, seed == 1 ? 1 : 4);
-        r.Seed = static_cast<std::int16_t>(seed);
-        r.StartingPrice = Currency::fromInt(4);
-        records.push_back(r);
-    }
-    fixtures::writeResultsFile(f.race.resultfile, records);
+    f.writeSeededRace();
 
     EXPECT_TRUE(f.press(7));
     EXPECT_EQ(f.results.tally.size(), 10u);
@@ -151,13 +157,7 @@ TEST(FixedReportButtons, TwoPressesLeaveOnlyTheSecondReportAndPrintItsRows)
 TEST(FixedReportButtons, ACutResultsFileIsNamedOnceAndItsWholeRecordsCounted)
 {
     ReportsFixture f;
-    std::vector<ResultRecord> records;
-    for (int seed = 1; seed <= 3; ++seed) {
-        ResultRecord r = fixtures::result(seed, seed == 1 ? 1 : 4);
-        r.Seed = static_cast<std::int16_t>(seed);
-        records.push_back(r);
-    }
-    fixtures::writeResultsFile(f.race.resultfile, records);
+    f.writeSeededRace();
     const QByteArray cut = fixtures::readBytes(f.race.resultfile) + QByteArray(100, '\x7f');
     fixtures::writeBytes(f.race.resultfile, cut);
 
