@@ -163,6 +163,9 @@ std::optional<RaceDisplay> RaceLoader::loadSavedRace(const QString& racefile)
     s.rated.clear();
     s.entries.assign(static_cast<std::size_t>(count), EntryRecord{});
     forgetTimeGraph(s);
+    // The units are the race's own records': records whose file mode names none give metres, as at
+    // start, never the units of the race shown before.
+    s.metric = true;
 
     RaceDisplay d;
     d.lanes.resize(static_cast<std::size_t>(count));

@@ -72,6 +72,21 @@ void createRace(QDialog& start)
     clickButton(&start, "Command5");
 }
 
+// Answers the screens of the program's start for a new race: the About box goes on and the start screen
+// creates the race (createRace). True when `d` was one of them.
+bool startNewRace(QDialog& d)
+{
+    if (d.objectName() == QStringLiteral("frmAbout")) {
+        clickButton(&d, "cmdOK");
+        return true;
+    }
+    if (d.objectName() == QStringLiteral("frmSplash")) {
+        createRace(d);
+        return true;
+    }
+    return false;
+}
+
 // Types a runner's whole form into the editor and saves it; jockey rating entry 0 is no rating. Its last
 // start was over `lastLength` metres, and it carries `weight` (545 is 54.5 kg) in this race.
 void typeFormAndSave(QDialog& d, const QString& name, int barrier, int jockeyRating,
@@ -148,11 +163,9 @@ TEST(EditRunners, ARunnerOfANewRaceEditedFromItsMenu)
         ScriptedMessages messages;
         QStringList editors;
         ModalHookScope hook([&](QDialog& d) {
-            if (d.objectName() == QStringLiteral("frmAbout")) {
-                clickButton(&d, "cmdOK");
-            } else if (d.objectName() == QStringLiteral("frmSplash")) {
-                createRace(d);
-            } else if (d.objectName() == QStringLiteral("horsein")) {
+            if (startNewRace(d))
+                return;
+            if (d.objectName() == QStringLiteral("horsein")) {
                 editors << control<QPushButton>(&d, "Command_1")->text()
                         << control<QLabel>(&d, "Racestuff")->text();
                 if (c.jockeyRating < 0) {
@@ -235,6 +248,8 @@ TEST(EditRunners, RateAllEntersEveryRunnerOfANewRace)
     int editorsShown = 0;
     int analysisShown = 0;
     ModalHookScope hook([&](QDialog& d) {
+        if (startNewRace(d))
+            return;
         if (d.objectName() == QStringLiteral("PrPV")) {
             ++analysisShown;
             showActive(&d);
@@ -245,10 +260,6 @@ TEST(EditRunners, RateAllEntersEveryRunnerOfANewRace)
             for (const QString& name : names)
                 EXPECT_TRUE(picked.filter(name).size() == 1) << name.toStdString();
             clickButton(&d, "Command1"); // "Go &back": nothing is printed
-        } else if (d.objectName() == QStringLiteral("frmAbout")) {
-            clickButton(&d, "cmdOK");
-        } else if (d.objectName() == QStringLiteral("frmSplash")) {
-            createRace(d);
         } else if (d.objectName() == QStringLiteral("horsein")) {
             const int i = editorsShown++;
             ASSERT_LT(i, 3);
@@ -339,11 +350,9 @@ TEST(EditRunners, ARaceEnteredByHandIsScoredOverItsOwnLength)
     std::vector<EntryRecord> rated;
     QStringList distanceColumn;
     ModalHookScope hook([&](QDialog& d) {
-        if (d.objectName() == QStringLiteral("frmAbout")) {
-            clickButton(&d, "cmdOK");
-        } else if (d.objectName() == QStringLiteral("frmSplash")) {
-            createRace(d);
-        } else if (d.objectName() == QStringLiteral("horsein")) {
+        if (startNewRace(d))
+            return;
+        if (d.objectName() == QStringLiteral("horsein")) {
             const int i = editorsShown++;
             ASSERT_LT(i, 3);
             typeFormAndSave(d, names[i], i + 1, 1, lastLengths[i], weights[i]);

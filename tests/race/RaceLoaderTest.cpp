@@ -113,6 +113,39 @@ TEST_F(RaceLoaderTest, ImperialRaceAndOddConditionAndRaceNumber)
     EXPECT_EQ(shown->date, formatRaceDate(QDate::currentDate()));
 }
 
+TEST_F(RaceLoaderTest, TheUnitsAreTheRacesOwn)
+{
+    // After a race in yards, a race whose records name no units (file mode 0) is in metres, and one whose
+    // first record is in yards stays in yards over a record without units.
+    auto yards = fixtures::preparedRace(QStringLiteral("Town"), QStringLiteral("05_04_02"), 1, 2);
+    for (auto& h : yards.horses)
+        h.FileMode = RaceFileMode::PreparedImperial;
+    auto none = yards;
+    for (auto& h : none.horses)
+        h.FileMode = 0;
+    auto mixed = none;
+    mixed.horses[0].FileMode = RaceFileMode::HandImperial;
+    const QString yardsFile = write(yards, QStringLiteral("YARDS R_1"));
+    const struct {
+        const char* what;
+        QString file;
+        bool metric;
+        const char* length;
+    } cases[] = {
+        {"no units", write(none, QStringLiteral("NONE R_1")), true, "1400 m"},
+        {"yards, then none", write(mixed, QStringLiteral("MIXED R_1")), false, "1400 y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(RaceLoader(state).loadSavedRace(yardsFile));
+        ASSERT_FALSE(state.metric);
+        const auto shown = RaceLoader(state).loadSavedRace(c.file);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(state.metric, c.metric);
+        EXPECT_EQ(shown->length, QString::fromLatin1(c.length));
+    }
+}
+
 TEST_F(RaceLoaderTest, RefusedFilesLeaveTheStateUnchanged)
 {
     // A race already loaded stays.

@@ -198,6 +198,25 @@ TEST_F(RaceScreenTest, ARaceWithoutTimeGraphDataHasNoRunGraphItem)
     EXPECT_EQ(state.timedrunners, 7);
     open(files[2]);
     EXPECT_FALSE(item(2)->isVisible());
+
+    // The item follows the race shown: race 4 of the meeting reached by the scroll bar has its run graph,
+    // race 3 has none, and "&Another meeting" back to race 4 shows it again.
+    QScrollBar* scroll = find<QScrollBar>(QStringLiteral("HScroll1"));
+    scroll->setValue(3);
+    ASSERT_TRUE(state.racefile.endsWith(QStringLiteral("R_4.TVX")));
+    EXPECT_TRUE(item(2)->isVisible());
+    scroll->setValue(2);
+    ASSERT_TRUE(state.racefile.endsWith(QStringLiteral("R_3.TVX")));
+    EXPECT_FALSE(item(2)->isVisible());
+    qputenv("TARVEX_HOME", dir.path().toLocal8Bit());
+    const QString cwd = QDir::currentPath();
+    dialogs.chooseFile(withData);
+    find<QPushButton>(QStringLiteral("redocom_1"))->click();
+    EXPECT_EQ(state.racefile, withData);
+    EXPECT_TRUE(item(2)->isVisible());
+    QDir::setCurrent(cwd);
+    qunsetenv("TARVEX_HOME");
+    EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
 }
 
 TEST_F(RaceScreenTest, AFailedWriteKeepsTheScreenAsItWas)

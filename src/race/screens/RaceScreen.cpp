@@ -406,9 +406,9 @@ void RaceScreen::applyDisplay(const RaceDisplay& d)
     }
     if (d.startTimeLoaded)
         time_->setText(d.startTime);
-    // Once hidden, the run-graph item stays hidden while the screen is open.
-    if (!d.runGraphAvailable)
-        menuItems_[2]->setVisible(false);
+    // The run-graph item is there for the race shown: a race prepared elsewhere without time-graph data
+    // has none, and another race reached from it by the scroll bar or "&Another meeting" may have one.
+    menuItems_[2]->setVisible(d.runGraphAvailable);
     if (d.commandsEnabled)
         commandsShown_ = true;
     updateCommands();
