@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMenu>
 #include <QTemporaryDir>
 
 using namespace tarvex;
@@ -62,8 +61,7 @@ TEST_F(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
     });
     // The first runner's form, from its lane's menu.
     QTest::mouseClick(control<QLabel>(race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
-    race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))->trigger();
-    race->findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+    chooseMenuItem(race->findChild<QAction*>(QStringLiteral("scratchfrom_0")));
 
     EXPECT_TRUE(rates.startsWith(QStringLiteral("Jockey/Trainer combined stats\nStarts:"))) << rates.toStdString();
     const QByteArray jtf = fixtures::readBytes(state.race.racebase + QStringLiteral("JTF"));
@@ -118,8 +116,7 @@ TEST_F(JockeyTrainerTour, EachCountOverACutResultsFileNamesItOnce)
         clickButton(&d, "Command_1");
     });
     QTest::mouseClick(control<QLabel>(race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
-    race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))->trigger();
-    race->findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+    chooseMenuItem(race->findChild<QAction*>(QStringLiteral("scratchfrom_0")));
 
     EXPECT_EQ(afterEachCount, (std::vector<qsizetype>{1, 2})) << messages.texts().join(u'|').toStdString();
     for (const QString& text : messages.texts())
