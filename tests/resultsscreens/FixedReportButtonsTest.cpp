@@ -62,6 +62,19 @@ struct ReportsFixture {
         return reports_Click(index, race, results);
     }
 
+    // Writes three results, of seeds 1 to 3 (the first a winner), each at a starting price of $4.
+    void writeSeededResults()
+    {
+        std::vector<ResultRecord> records;
+        for (int seed = 1; seed <= 3; ++seed) {
+            ResultRecord r = fixtures::result(seed, seed == 1 ? 1 : 4);
+            r.Seed = static_cast<std::int16_t>(seed);
+            r.StartingPrice = Currency::fromInt(4);
+            records.push_back(r);
+        }
+        fixtures::writeResultsFile(race.resultfile, records);
+    }
+
     QStringList shownLines;
     QString caption;
     bool fitsPicture = false; // the last line drawn lies within the picture
@@ -115,14 +128,7 @@ TEST(FixedReportButtons, AnEmptyOrMissingResultsFileShowsEveryRowWithDashes)
 TEST(FixedReportButtons, TwoPressesLeaveOnlyTheSecondReportAndPrintItsRows)
 {
     ReportsFixture f;
-    std::vector<ResultRecord> records;
-    for (int seed = 1; seed <= 3; ++seed) {
-        ResultRecord r = fixtures::result(seed, seed == 1 ? 1 : 4);
-        r.Seed = static_cast<std::int16_t>(seed);
-        r.StartingPrice = Currency::fromInt(4);
-        records.push_back(r);
-    }
-    fixtures::writeResultsFile(f.race.resultfile, records);
+    f.writeSeededResults();
 
     EXPECT_TRUE(f.press(7));
     EXPECT_EQ(f.results.tally.size(), 10u);
@@ -151,13 +157,7 @@ TEST(FixedReportButtons, TwoPressesLeaveOnlyTheSecondReportAndPrintItsRows)
 TEST(FixedReportButtons, ACutResultsFileIsNamedOnceAndItsWholeRecordsCounted)
 {
     ReportsFixture f;
-    std::vector<ResultRecord> records;
-    for (int seed = 1; seed <= 3; ++seed) {
-        ResultRecord r = fixtures::result(seed, seed == 1 ? 1 : 4);
-        r.Seed = static_cast<std::int16_t>(seed);
-        records.push_back(r);
-    }
-    fixtures::writeResultsFile(f.race.resultfile, records);
+    f.writeSeededResults();
     const QByteArray cut = fixtures::readBytes(f.race.resultfile) + QByteArray(100, '\x7f');
     fixtures::writeBytes(f.race.resultfile, cut);
 
