@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTemporaryDir>
 
 using namespace tarvex;
@@ -129,8 +128,7 @@ void editFromMenu(QDialog& race, int index)
     QAction* edit = race.findChild<QAction*>(QStringLiteral("scratchfrom_0"));
     ASSERT_NE(edit, nullptr);
     ASSERT_TRUE(edit->isEnabled());
-    edit->trigger();
-    race.findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+    chooseMenuItem(edit);
 }
 
 // The names in the rated list as every reader of it rebuilds it first from the horse form file.

@@ -17,26 +17,51 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMenu>
 #include <QTemporaryDir>
 
 using namespace tarvex;
 using namespace tarvex::testing;
 
-using JockeyTrainerTour = DemoTourTest;
+// The demo's race 1 opened on the race screen, as a saved race is; the race screen is closed and the
+// current directory put back at the end.
+class JockeyTrainerTour : public DemoTourTest {
+protected:
+    void TearDown() override
+    {
+        if (QDialog* race = controller.raceScreen())
+            race->close();
+        QDir::setCurrent(startDir);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QDialog* openRace()
+    {
+        state.race.appfolder = home.path() + u'/';
+        controller.setEndAction([] {});
+        state.race.chooseRaceFile(home.path() + QStringLiteral("/BELMONT 04_05_02 R_1.TVX"));
+        controller.openRaceScreen(false);
+        QDialog* race = controller.raceScreen();
+        if (race)
+            showActive(race);
+        return race;
+    }
+
+    // The first runner's form, from its lane's menu; the test's modal hook drives it.
+    static void editFirstRunner(QDialog* race)
+    {
+        QTest::mouseClick(control<QLabel>(race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
+        chooseMenuItem(race->findChild<QAction*>(QStringLiteral("scratchfrom_0")));
+    }
+
+    const QString startDir = QDir::currentPath();
+    ProgramState state;
+    WindowController controller{state};
+};
 
 TEST_F(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
 {
-    const QString startDir = QDir::currentPath();
-    ProgramState state;
-    state.race.appfolder = home.path() + u'/';
-    WindowController controller(state);
-    controller.setEndAction([] {});
-    state.race.chooseRaceFile(home.path() + QStringLiteral("/BELMONT 04_05_02 R_1.TVX"));
-    controller.openRaceScreen(false);
-    QDialog* race = controller.raceScreen();
+    QDialog* race = openRace();
     ASSERT_NE(race, nullptr);
-    showActive(race);
 
     QString rates;
     QStringList reportLines;
@@ -60,10 +85,7 @@ TEST_F(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
             view->Command2_Click(); // Back
         }
     });
-    // The first runner's form, from its lane's menu.
-    QTest::mouseClick(control<QLabel>(race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
-    race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))->trigger();
-    race->findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+    editFirstRunner(race);
 
     EXPECT_TRUE(rates.startsWith(QStringLiteral("Jockey/Trainer combined stats\nStarts:"))) << rates.toStdString();
     const QByteArray jtf = fixtures::readBytes(state.race.racebase + QStringLiteral("JTF"));
@@ -80,27 +102,15 @@ TEST_F(JockeyTrainerTour, PickCountSaveAndPrintTheReport)
     EXPECT_TRUE(reportLines[4].startsWith(QStringLiteral("1J SMITH / T BROWN"))) << reportLines[4].toStdString();
     EXPECT_EQ(QDir(printed.path()).entryList(QDir::Files).size(), 1);
     EXPECT_TRUE(messages.shown().empty()) << messages.texts().join(u'|').toStdString();
-
-    race->close();
-    QDir::setCurrent(startDir);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(JockeyTrainerTour, EachCountOverACutResultsFileNamesItOnce)
 {
-    const QString startDir = QDir::currentPath();
     const QString results = home.path() + QStringLiteral("/Data/BELM.TXD");
     const QByteArray cut = fixtures::readBytes(results) + QByteArray(50, '\x7f');
     fixtures::writeBytes(results, cut);
-    ProgramState state;
-    state.race.appfolder = home.path() + u'/';
-    WindowController controller(state);
-    controller.setEndAction([] {});
-    state.race.chooseRaceFile(home.path() + QStringLiteral("/BELMONT 04_05_02 R_1.TVX"));
-    controller.openRaceScreen(false);
-    QDialog* race = controller.raceScreen();
+    QDialog* race = openRace();
     ASSERT_NE(race, nullptr);
-    showActive(race);
 
     std::vector<qsizetype> afterEachCount;
     ModalHookScope hook([&](QDialog& d) {
@@ -117,17 +127,11 @@ TEST_F(JockeyTrainerTour, EachCountOverACutResultsFileNamesItOnce)
         afterEachCount.push_back(messages.shown().size());
         clickButton(&d, "Command_1");
     });
-    QTest::mouseClick(control<QLabel>(race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
-    race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))->trigger();
-    race->findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+    editFirstRunner(race);
 
     EXPECT_EQ(afterEachCount, (std::vector<qsizetype>{1, 2})) << messages.texts().join(u'|').toStdString();
     for (const QString& text : messages.texts())
         EXPECT_TRUE(text.startsWith(QStringLiteral("The results file\n")) && text.contains(QStringLiteral("ends in 50 bytes")))
             << text.toStdString();
     EXPECT_EQ(fixtures::readBytes(results), cut);
-
-    race->close();
-    QDir::setCurrent(startDir);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -20,18 +20,28 @@
 using namespace tarvex;
 using namespace tarvex::testing;
 
+namespace {
+
+// A prepared race of eight runners with its time graph, loaded into `folder`, rated and seeded.
+void rateNorthfield(ProgramState& state, const QString& folder)
+{
+    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 8);
+    fixture.withTimeGraph();
+    fixtures::loadRace(state.race, fixture, folder);
+    loadGraphData(state.race);
+    rerateall(state.race, state.rating);
+    fixtures::seedFromRated(state.race, state.rating);
+}
+
+} // namespace
+
 TEST(ProminenceWiring, TheAnalysisScreensProminenceActionsAreLive)
 {
     QTemporaryDir dir;
     ScriptedMessages messages;
     ScriptedPrinting printing;
     ProgramState state;
-    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 8);
-    fixture.withTimeGraph();
-    fixtures::loadRace(state.race, fixture, dir.path());
-    loadGraphData(state.race);
-    rerateall(state.race, state.rating);
-    fixtures::seedFromRated(state.race, state.rating);
+    rateNorthfield(state, dir.path());
 
     PrPVHooks hooks;
     wireProminence(state, hooks);
@@ -69,12 +79,7 @@ TEST(ProminenceWiring, TopSixByProminenceNamesACutResultsFileOnEachDrawing)
     QTemporaryDir dir;
     ScriptedMessages messages;
     ProgramState state;
-    fixtures::RaceFixture fixture = fixtures::preparedRace(QStringLiteral("Northfield"), QStringLiteral("04_05_02"), 3, 8);
-    fixture.withTimeGraph();
-    fixtures::loadRace(state.race, fixture, dir.path());
-    loadGraphData(state.race);
-    rerateall(state.race, state.rating);
-    fixtures::seedFromRated(state.race, state.rating);
+    rateNorthfield(state, dir.path());
     state.race.resultfile = dir.filePath(QStringLiteral("NORT.TXD"));
     fixtures::writeBytes(state.race.resultfile, QByteArray(161 * 2 + 5, '\0'));
 

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -71,8 +70,7 @@ void readJockeyTrainerPanel(QDialog& d, JockeyTrainerSeen& seen)
 void editFirstRunner(QDialog& race)
 {
     QTest::mouseClick(control<QLabel>(&race, "lanedraw_0"), Qt::LeftButton, {}, QPoint(5, 5));
-    race.findChild<QAction*>(QStringLiteral("scratchfrom_0"))->trigger();
-    race.findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+    chooseMenuItem(race.findChild<QAction*>(QStringLiteral("scratchfrom_0")));
 }
 
 // The start screen's race-entry panel filled in and "&Create file and go on" pressed.

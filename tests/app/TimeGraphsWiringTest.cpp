@@ -28,7 +28,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -102,8 +101,7 @@ void runGraphFromMenu(QDialog& race, int index)
     QTest::mouseClick(race.findChild<QLabel*>(QStringLiteral("lanedraw_%1").arg(index)), Qt::LeftButton, {}, QPoint(5, 5));
     QAction* item = race.findChild<QAction*>(QStringLiteral("scratchfrom_2"));
     ASSERT_TRUE(item && item->isEnabled());
-    item->trigger();
-    race.findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+    chooseMenuItem(item);
 }
 
 } // namespace

@@ -47,6 +47,21 @@ struct RaceWithChoices {
             bytes += r.encode();
         fixtures::writeBytes(race.racebase + QStringLiteral("JTF"), bytes);
     }
+
+    // Shows report `kind` as the horse form does and prints it in `copies` copies from the view; the
+    // lines the view showed. False when no view was shown.
+    bool showAndPrint(int kind, ScriptedPrinting& printing, int copies, QStringList& onScreen)
+    {
+        registerJockeyTrainerPrinting(race, results);
+        ModalHookScope guard([&](QDialog& d) {
+            auto& view = static_cast<Report&>(d);
+            onScreen = view.picture().log().lines();
+            printing.answerCopies(copies);
+            view.Command1_Click();
+            view.Command2_Click();
+        });
+        return showJockeyTrainerReport(race, results, kind, ReportFrom::HorseForm, nullptr);
+    }
 };
 
 JockeyTrainerRecord chosen(int tab, std::int16_t kind, const QString& jockey, const QString& trainer)
@@ -119,17 +134,9 @@ TEST(JockeyTrainerReports, PrintMakesOneDocumentPerCopyWithTheScreensRows)
     RaceWithChoices r;
     r.store({chosen(1, JTKind::Pair, "J SMITH", "T BROWN"), chosen(2, JTKind::TrainerOnly, "", "T GREEN"),
              chosen(3, JTKind::JockeyOnly, "B JONES", "")});
-    registerJockeyTrainerPrinting(r.race, r.results);
 
     QStringList onScreen;
-    ModalHookScope guard([&](QDialog& d) {
-        auto& view = static_cast<Report&>(d);
-        onScreen = view.picture().log().lines();
-        printing.answerCopies(3);
-        view.Command1_Click();
-        view.Command2_Click();
-    });
-    ASSERT_TRUE(showJockeyTrainerReport(r.race, r.results, ReportKind::AllTrainers, ReportFrom::HorseForm, nullptr));
+    ASSERT_TRUE(r.showAndPrint(ReportKind::AllTrainers, printing, 3, onScreen));
     ASSERT_EQ(printing.jobCount(), 3);
     const QString heading = "Report for: BELMONT Race 3 on 5-April-2002 over 1200 metres on " +
                             QDate::currentDate().toString(QStringLiteral("dd-MMMM-yyyy"));
@@ -154,16 +161,8 @@ TEST(JockeyTrainerReports, ACutFileIsNamedOnceAndItsWholeRecordsReported)
     const QString path = r.race.racebase + QStringLiteral("JTF");
     const QByteArray cut = fixtures::readBytes(path) + QByteArray(40, '\0');
     fixtures::writeBytes(path, cut);
-    registerJockeyTrainerPrinting(r.race, r.results);
     QStringList onScreen;
-    ModalHookScope guard([&](QDialog& d) {
-        auto& view = static_cast<Report&>(d);
-        onScreen = view.picture().log().lines();
-        printing.answerCopies(2);
-        view.Command1_Click();
-        view.Command2_Click();
-    });
-    ASSERT_TRUE(showJockeyTrainerReport(r.race, r.results, ReportKind::JockeyTrainerPairs, ReportFrom::HorseForm, nullptr));
+    ASSERT_TRUE(r.showAndPrint(ReportKind::JockeyTrainerPairs, printing, 2, onScreen));
     ASSERT_EQ(messages.shown().size(), 1u) << messages.texts().join(u'|').toStdString();
     EXPECT_TRUE(messages.lastText().startsWith("The jockey/trainer file\n" + jockeyTrainerFilePath(r.race) +
                                                "\nends in 40 bytes"))

@@ -88,6 +88,18 @@ TEST(AccessibleControls, APressAnswersBeforeTheModalScreenItOpensIsShown)
     runQueuedClicks();
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Open")});
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Inside the dialog")});
+
+    // Pressed twice before its click has run, it is clicked once: the dialog does not open over
+    // itself. Once that click has run, the next press clicks it again.
+    shown.clear();
+    accessibleAction(load, QAccessibleActionInterface::pressAction());
+    accessibleAction(load, QAccessibleActionInterface::pressAction());
+    runQueuedClicks();
+    runQueuedClicks();
+    EXPECT_EQ(shown.size(), 1u);
+    accessibleAction(load, QAccessibleActionInterface::pressAction());
+    runQueuedClicks();
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST(AccessibleControls, AListReadsItsChoiceItsEntriesAndItsCaption)

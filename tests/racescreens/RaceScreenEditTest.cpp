@@ -2,11 +2,14 @@
 // stand-in editor and rating engine in the hooks, so the screen's own steps (details check, race line,
 // caption of the editor's leave button, status, label, status write, scoring, reload) are seen alone.
 #include "fixtures/RaceFixture.h"
+#include "fixtures/ScreenDriving.h"
 #include "platform/Messages.h"
+#include "platform/ui/ScreenLayout.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "race/screens/RaceScreen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -130,8 +133,7 @@ protected:
     {
         QTest::mouseClick(lane(index), Qt::LeftButton, {}, QPoint(5, 5));
         ASSERT_TRUE(item(0)->isEnabled());
-        item(0)->trigger();
-        screen->findChild<QMenu*>(QStringLiteral("horsedet"))->hide();
+        tarvex::testing::chooseMenuItem(item(0));
     }
     std::vector<int> editedSlots() const
     {
@@ -211,6 +213,29 @@ TEST_F(RaceScreenEditTest, EditingARunnerFromItsMenu)
             EXPECT_TRUE(state.rated.empty());
         }
     }
+}
+
+TEST_F(RaceScreenEditTest, TheEditItemPressedFromAScreenReaderAnswersBeforeTheEditorOpens)
+{
+    // The runner menu as assistive technology reads it: its items are its children, and pressing the
+    // first answers at once; the editor opens once events run, and the menu is closed by then.
+    openPrepared();
+    QTest::mouseClick(lane(1), Qt::LeftButton, {}, QPoint(5, 5));
+    auto* menu = screen->findChild<QMenu*>(QStringLiteral("horsedet"));
+    ASSERT_TRUE(menu->isVisible());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleInterface* edit = iface->child(0);
+    ASSERT_TRUE(edit && edit->actionInterface());
+    EXPECT_EQ(edit->text(QAccessible::Name), stripAccessKey(item(0)->text()));
+    edit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    edit->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); // pressed again at once
+    EXPECT_TRUE(calls.empty());
+    tarvex::testing::runQueuedClicks();
+    tarvex::testing::runQueuedClicks();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].slot, 2);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(RaceScreenEditTest, ASavedFormLeavesEveryLabelWithItsBarrierAfterScratchings)

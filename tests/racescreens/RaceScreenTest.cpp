@@ -147,8 +147,7 @@ TEST_F(RaceScreenTest, TheRunnerMenuScratchesAndUndoes)
     EXPECT_FALSE(item(2)->isEnabled()); // the run graph with the graph screen
     EXPECT_TRUE(item(1)->isEnabled());
     EXPECT_TRUE(item(3)->isEnabled());
-    item(1)->trigger();
-    find<QMenu>(QStringLiteral("horsedet"))->hide();
+    tarvex::testing::chooseMenuItem(item(1));
     EXPECT_EQ(laneColour(1), QColor(255, 0, 0));
     EXPECT_EQ(lane(1)->text(), QStringLiteral("R2 HORSE 2 .(2)"));
     EXPECT_EQ(lane(2)->text(), QStringLiteral("R2 HORSE 3 .(2)"));
@@ -161,8 +160,7 @@ TEST_F(RaceScreenTest, TheRunnerMenuScratchesAndUndoes)
     EXPECT_EQ(item(1)->text(), QStringLiteral("&Undo scratching (R2 HORSE 2 .(2))."));
     EXPECT_FALSE(item(0)->isEnabled());
     EXPECT_FALSE(item(3)->isEnabled());
-    item(1)->trigger();
-    find<QMenu>(QStringLiteral("horsedet"))->hide();
+    tarvex::testing::chooseMenuItem(item(1));
     EXPECT_EQ(laneColour(1), QColor(0, 128, 128));
     EXPECT_EQ(lane(2)->text(), QStringLiteral("R2 HORSE 3 .(3)"));
     EXPECT_EQ(lane(4)->text(), QStringLiteral("R2 HORSE 5 .(4)"));
@@ -173,8 +171,7 @@ TEST_F(RaceScreenTest, TheRunnerMenuScratchesAndUndoes)
 
     // Leaving a rated runner out makes it "not rated yet", in the file too.
     click(lane(0));
-    item(3)->trigger();
-    find<QMenu>(QStringLiteral("horsedet"))->hide();
+    tarvex::testing::chooseMenuItem(item(3));
     EXPECT_EQ(laneColour(0), QColor(0, 128, 128));
     EXPECT_EQ(record(2, 1).Status, EntryStatus::NotRated);
 
@@ -225,8 +222,7 @@ TEST_F(RaceScreenTest, AFailedWriteKeepsTheScreenAsItWas)
     click(lane(0));
     ASSERT_TRUE(QFile::remove(files[2]));
     ASSERT_TRUE(QDir().mkdir(files[2]));
-    item(1)->trigger();
-    find<QMenu>(QStringLiteral("horsedet"))->hide();
+    tarvex::testing::chooseMenuItem(item(1));
     EXPECT_FALSE(messages.shown().empty());
     EXPECT_EQ(state.entry(1).Status, EntryStatus::Rated);
     EXPECT_EQ(laneColour(0), QColor(0, 0, 0));
@@ -370,8 +366,7 @@ TEST_F(RaceScreenTest, ANewRaceShowsItsPlaceholders)
     // The placeholders are runners: one can be scratched.
     screen->show();
     click(lane(4));
-    item(1)->trigger();
-    find<QMenu>(QStringLiteral("horsedet"))->hide();
+    tarvex::testing::chooseMenuItem(item(1));
     EXPECT_EQ(laneColour(4), QColor(255, 0, 0));
     EXPECT_EQ(readHorseFile(dir.filePath(QStringLiteral("Belmont 04_05_02 R_3.TVX")))->at(4).Status, 12);
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 #include <algorithm>
 #include <vector>
 
@@ -171,11 +172,21 @@ private:
 
 void queueClick(QWidget* control, const std::function<void()>& click)
 {
+    // One click waits at a time: a second press before the first has run is the same press (Qt's own
+    // button interface takes it so too). Otherwise the second click would run inside the modal screen
+    // that the first one opens, and open it again over itself.
+    static const char* const kClickQueued = "tarvexClickQueued";
+    if (control->property(kClickQueued).toBool())
+        return;
+    control->setProperty(kClickQueued, true);
     // The control is the context of the queued call: a control deleted meanwhile is not clicked.
     QMetaObject::invokeMethod(
         control,
         [guard = QPointer<QWidget>(control), click] {
-            if (guard && guard->isEnabled())
+            if (!guard)
+                return;
+            guard->setProperty(kClickQueued, QVariant());
+            if (guard->isEnabled())
                 click();
         },
         Qt::QueuedConnection);

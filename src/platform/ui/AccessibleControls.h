@@ -18,7 +18,8 @@ class QWidget;
 namespace tarvex {
 
 // Runs `click` once the current event has been handled, when the control still exists and is enabled
-// then: what an accessibility action does, so that it returns at once.
+// then: what an accessibility action does, so that it returns at once. While a click of the control
+// waits, pressing it again queues nothing more.
 void queueClick(QWidget* control, const std::function<void()>& click);
 void queueClick(QAbstractButton* button);
 

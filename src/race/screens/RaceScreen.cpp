@@ -7,6 +7,7 @@
 #include "platform/TextNumber.h"
 #include "platform/Version.h"
 #include "platform/Twips.h"
+#include "platform/ui/AccessibleControls.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ScreenLayout.h"
 #include "race/MeetingNeighbour.h"
@@ -298,7 +299,9 @@ void RaceScreen::buildControls()
     for (int i = 0; i < RunnerMenu::Items; ++i) {
         QAction* a = menu_->addAction(captions[static_cast<std::size_t>(i)]);
         a->setObjectName(QStringLiteral("scratchfrom_%1").arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { menuItemChosen(i); });
+        // The item's work runs once the choice has returned, as a button's click does: an item pressed
+        // from assistive technology answers at once, before the editor or question it opens is shown.
+        connect(a, &QAction::triggered, this, [this, i] { queueClick(menu_, [this, i] { menuItemChosen(i); }); });
         menuItems_[static_cast<std::size_t>(i)] = a;
     }
 
@@ -524,6 +527,8 @@ void RaceScreen::laneClicked(int index)
 
 void RaceScreen::menuItemChosen(int item)
 {
+    // A choice closes the menu, also one pressed from assistive technology, which leaves it open.
+    menu_->hide();
     const int slot = selectedlane_ + 1;
     if (selectedlane_ < 0 || slot > state_.slotCount())
         return;
