@@ -561,14 +561,15 @@ TEST_F(RaceScreenTest, TheKeyboardReachesTheRunnersAndTheMeetingBar)
 {
     open(files[2]);
     tarvex::testing::expectPlainAccessibleNames(*screen);
-    // A list is read by its chosen entry, with its entries and its tooltip as its description.
+    // A list is read by its chosen entry, with its entries, and its caption and tooltip as its description.
     QComboBox* condition = find<QComboBox>(QStringLiteral("racecombo_4"));
     const tarvex::testing::ListReading read = tarvex::testing::readList(condition);
     EXPECT_EQ(read.name, QStringLiteral("Good"));
     EXPECT_EQ(read.value, QStringLiteral("Good"));
     EXPECT_EQ(read.entries.size(), condition->count());
     EXPECT_EQ(tarvex::testing::accessibleText(condition, QAccessible::Description),
-              QStringLiteral("Fast to Heavy can change during a day."));
+              QStringLiteral("Condition: Fast to Heavy can change during a day."));
+    EXPECT_EQ(condition->toolTip(), QStringLiteral("Fast to Heavy can change during a day."));
 
     // Tab from the start-time box reaches the meeting bar and then the runners in turn; a disabled
     // runner label is passed by.

@@ -74,7 +74,10 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     return b;
 }
 
-QComboBox* makeCombo(QWidget* parent, const QString& name, const QString& caption, bool editable)
+// One of the race's detail lists, with its tooltip. Its caption stands in the one heading line above all
+// the lists, so no label of its own can name it: a screen reader, which reads a list by its chosen entry,
+// hears the caption at the head of the list's description.
+QComboBox* makeCombo(QWidget* parent, const QString& name, const QString& caption, bool editable, const QString& tip)
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
@@ -82,6 +85,8 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, const QString& captio
     c->setEditable(editable);
     if (editable)
         c->setInsertPolicy(QComboBox::NoInsert);
+    c->setToolTip(tip);
+    c->setAccessibleDescription(caption + QStringLiteral(": ") + tip);
     return c;
 }
 
@@ -120,20 +125,20 @@ void RaceScreen::buildControls()
                                          "Condition     Length          Date           Time    "));
     placeTwips(headings_, 0, 255, 9195, 255);
 
-    venue_ = makeCombo(this, QStringLiteral("racecombo_0"), QStringLiteral("Venue"), true);
-    setTip(venue_, QStringLiteral("Venue this is set in previous screens or prior to download"));
+    venue_ = makeCombo(this, QStringLiteral("racecombo_0"), QStringLiteral("Venue"), true,
+                       QStringLiteral("Venue this is set in previous screens or prior to download"));
     placeTwips(venue_, 120, 510, 2175, 315);
-    prize_ = makeCombo(this, QStringLiteral("racecombo_5"), QStringLiteral("Prize money"), true);
-    setTip(prize_, QStringLiteral("Total prize money for this race"));
+    prize_ = makeCombo(this, QStringLiteral("racecombo_5"), QStringLiteral("Prize money"), true,
+                       QStringLiteral("Total prize money for this race"));
     placeTwips(prize_, 2340, 510, 1215, 315);
-    raceNumber_ = makeCombo(this, QStringLiteral("racecombo_1"), QStringLiteral("Race Nos"), true);
-    setTip(raceNumber_, QStringLiteral("The number of the event on the day"));
+    raceNumber_ = makeCombo(this, QStringLiteral("racecombo_1"), QStringLiteral("Race Nos"), true,
+                       QStringLiteral("The number of the event on the day"));
     placeTwips(raceNumber_, 3600, 510, 735, 315);
-    condition_ = makeCombo(this, QStringLiteral("racecombo_4"), QStringLiteral("Condition"), false);
-    setTip(condition_, QStringLiteral("Fast to Heavy can change during a day."));
+    condition_ = makeCombo(this, QStringLiteral("racecombo_4"), QStringLiteral("Condition"), false,
+                       QStringLiteral("Fast to Heavy can change during a day."));
     placeTwips(condition_, 4380, 510, 1095, 315);
-    length_ = makeCombo(this, QStringLiteral("racecombo_2"), QStringLiteral("Length"), true);
-    setTip(length_, QStringLiteral("Length of this race"));
+    length_ = makeCombo(this, QStringLiteral("racecombo_2"), QStringLiteral("Length"), true,
+                       QStringLiteral("Length of this race"));
     placeTwips(length_, 5520, 510, 1095, 315);
     date_ = new QLineEdit(this);
     date_->setObjectName(QStringLiteral("Textletter"));
