@@ -9,6 +9,7 @@
 #include "race/RaceFiles.h"
 #include "race/screens/RaceScreen.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -596,6 +597,23 @@ TEST_F(RaceScreenTest, TheKeyboardReachesTheRunnersAndTheMeetingBar)
         EXPECT_TRUE(item(1)->text().startsWith(QStringLiteral("&Undo scratching "))) << key;
         menu->hide();
     }
+
+    // Assistive technology reads a runner as a button named by what it shows, and its press opens the
+    // menu once the action has returned.
+    QAccessibleInterface* runner = QAccessible::queryAccessibleInterface(lane(3));
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->role(), QAccessible::Button);
+    EXPECT_EQ(runner->text(QAccessible::Name), lane(3)->text());
+    EXPECT_EQ(runner->text(QAccessible::Description), QStringLiteral("TAB number 4"));
+    tarvex::testing::accessibleAction(lane(3), QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(menu->isVisible());
+    tarvex::testing::runQueuedClicks();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(screen->selectedLane(), 3);
+    menu->hide();
+    // A runner slot with no runner has nothing to press.
+    EXPECT_FALSE(lane(8)->isEnabled());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(lane(8))->actionInterface()->actionNames().isEmpty());
 
     // The arrow keys move the meeting bar to the next race.
     QScrollBar* scroll = find<QScrollBar>(QStringLiteral("HScroll1"));

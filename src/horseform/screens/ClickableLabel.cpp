@@ -2,53 +2,16 @@
 
 #include "platform/ui/AccessibleControls.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tarvex {
-namespace {
-
-// Read as a button named by its accessible name, whose value is the name it shows.
-class AccessibleClickableLabel : public QAccessibleWidget {
-public:
-    explicit AccessibleClickableLabel(ClickableLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return static_cast<ClickableLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override
-    {
-        // The click runs after the action has returned, as for the program's buttons: the question it
-        // asks does not hold the screen reader.
-        if (name == pressAction() && widget()->isEnabled()) {
-            auto* label = static_cast<ClickableLabel*>(widget());
-            queueClick(label, [label] { label->click(); });
-        }
-    }
-};
-
-QAccessibleInterface* clickableLabelFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("tarvex::ClickableLabel") && object && object->isWidgetType())
-        return new AccessibleClickableLabel(static_cast<ClickableLabel*>(object));
-    return nullptr;
-}
-
-} // namespace
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&clickableLabelFactory);
-        return true;
-    }();
-    (void)installed;
+    // Read as a button whose press clicks it, queued so that the question it asks does not hold the
+    // screen reader.
+    makeLabelPressable(this, [this] { click(); });
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -8,11 +8,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tarvex {
@@ -93,6 +95,65 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// What pressing a label does, kept as a child of the label.
+class LabelPress : public QObject {
+public:
+    LabelPress(QLabel* label, std::function<void()> press) : QObject(label), press_(std::move(press)) {}
+    void press() const { press_(); }
+
+    static LabelPress* of(const QObject* label)
+    {
+        for (QObject* child : label->children()) {
+            if (auto* p = dynamic_cast<LabelPress*>(child))
+                return p;
+        }
+        return nullptr;
+    }
+
+private:
+    std::function<void()> press_;
+};
+
+// A label that acts when clicked, as assistive technology sees it: a button.
+class PressableLabelAccessible : public QAccessibleWidget {
+public:
+    explicit PressableLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString shown = static_cast<QLabel*>(widget())->text();
+        if (t == QAccessible::Value)
+            return shown;
+        if (t == QAccessible::Name)
+            return stripAccessKey(widget()->accessibleName().isEmpty() ? shown : widget()->accessibleName());
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // Queued as a button's click, so that the screen or question it opens does not hold the caller.
+        QWidget* label = widget();
+        if (label->isEnabled()) {
+            queueClick(label, [label] {
+                if (const LabelPress* p = LabelPress::of(label))
+                    p->press();
+            });
+        }
+    }
+};
+
 bool isButtonClass(const QString& className)
 {
     return className == QLatin1String("QPushButton") || className == QLatin1String("QCheckBox") ||
@@ -105,6 +166,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object)
         return nullptr;
     if (isButtonClass(className))
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
+    if (className == QLatin1String("QLabel") && LabelPress::of(object))
+        return new PressableLabelAccessible(static_cast<QLabel*>(object));
     return nullptr;
 }
 
@@ -211,6 +274,16 @@ void installAccessibleControls(QWidget* placed)
     // caption asks for it): that one is dropped, so the next question gets ours.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(placed);
     if (iface && !dynamic_cast<ButtonAccessible*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void makeLabelPressable(QLabel* label, std::function<void()> press)
+{
+    installAccessibleControls();
+    new LabelPress(label, std::move(press));
+    // An interface Qt made for the label before it could be pressed is dropped: the next question gets ours.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    if (iface && !dynamic_cast<PressableLabelAccessible*>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 

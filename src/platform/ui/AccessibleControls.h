@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 namespace tarvex {
@@ -22,6 +23,11 @@ namespace tarvex {
 // waits, pressing it again queues nothing more.
 void queueClick(QWidget* control, const std::function<void()>& click);
 void queueClick(QAbstractButton* button);
+
+// Makes a label that acts when it is clicked (a runner on the race screen, a name on the horse form) a
+// button to assistive technology: named by its name set by hand, else by the text it shows, with the
+// text it shows as its value, and a press action that does `press`, queued like a button's click.
+void makeLabelPressable(QLabel* label, std::function<void()> press);
 
 // Installs the names and actions above (once); `placed`, a control just placed, gets them even when it
 // was made before they were installed.

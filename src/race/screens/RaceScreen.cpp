@@ -197,6 +197,8 @@ void RaceScreen::buildControls()
             // then opens its menu.
             l->setFocusPolicy(Qt::TabFocus);
             l->installEventFilter(this);
+            // Assistive technology presses it as a button, which opens its menu as a click does.
+            makeLabelPressable(l, [this, index] { laneClicked(index); });
             lanes_[static_cast<std::size_t>(index)] = l;
         }
     }
