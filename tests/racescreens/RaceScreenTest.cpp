@@ -610,6 +610,7 @@ TEST_F(RaceScreenTest, TheKeyboardReachesTheRunnersAndTheMeetingBar)
     tarvex::testing::runQueuedClicks();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(screen->selectedLane(), 3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name), QStringLiteral("This horse"));
     menu->hide();
     // A runner slot with no runner has nothing to press.
     EXPECT_FALSE(lane(8)->isEnabled());

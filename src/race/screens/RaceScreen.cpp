@@ -302,6 +302,7 @@ void RaceScreen::buildControls()
     // The per-horse pop-up menu.
     menu_ = new QMenu(QStringLiteral("This &horse"), this);
     menu_->setObjectName(QStringLiteral("horsedet"));
+    menu_->setAccessibleName(stripAccessKey(menu_->title())); // a screen reader names a pop-up menu by this
     const auto captions = RunnerMenu::designCaptions();
     for (int i = 0; i < RunnerMenu::Items; ++i) {
         QAction* a = menu_->addAction(captions[static_cast<std::size_t>(i)]);
