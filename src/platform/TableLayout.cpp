@@ -5,16 +5,7 @@
 
 namespace tarvex {
 
-namespace {
-
-// Where a text's ink begins and ends, in twips from where it is drawn: blanks before and after it are
-// room, not ink. A text of blanks alone has no ink (begin > end).
-struct Ink {
-    double begin = 0;
-    double end = -1;
-};
-
-Ink inkOf(const SurfaceFont& font, const QString& text)
+CellInk textInk(double x, const QString& text, const std::function<double(const QString&)>& width)
 {
     qsizetype first = 0;
     while (first < text.size() && text.at(first) == u' ')
@@ -23,35 +14,18 @@ Ink inkOf(const SurfaceFont& font, const QString& text)
     while (last > first && text.at(last - 1) == u' ')
         --last;
     if (first == last)
-        return {};
-    return Ink{font.textWidth(text.left(first)), font.textWidth(text.left(last))};
+        return CellInk{x};
+    return CellInk{x, width(text.left(first)), width(text.left(last))};
 }
 
-} // namespace
-
-TableLayout::TableLayout(const DrawingSurface& surface, const std::vector<TableRow>& rows)
-    : columnWidth_(surface.columnWidth())
+std::vector<double> columnShifts(const std::vector<std::vector<CellInk>>& rows, double blank)
 {
     std::size_t columns = 0;
-    for (const TableRow& row : rows)
+    for (const std::vector<CellInk>& row : rows)
         columns = std::max(columns, row.size());
-    shifts_.assign(columns, 0.0);
+    std::vector<double> shifts(columns, 0.0);
+    const auto hasInk = [&rows](std::size_t r, std::size_t c) { return c < rows[r].size() && rows[r][c].any(); };
 
-    // The ink of every cell, in the font it is drawn in.
-    std::vector<std::vector<Ink>> inks;
-    for (const TableRow& row : rows) {
-        std::vector<Ink>& line = inks.emplace_back();
-        for (const TableCell& cell : row) {
-            SurfaceFont font = surface.font();
-            font.bold = font.bold || cell.bold;
-            line.push_back(inkOf(font, cell.text));
-        }
-    }
-    const auto hasInk = [&inks](std::size_t r, std::size_t c) {
-        return c < inks[r].size() && inks[r][c].begin <= inks[r][c].end;
-    };
-
-    const double blank = surface.textWidth(QStringLiteral(" "));
     constexpr double kNone = std::numeric_limits<double>::lowest();
     // The right end of the ink placed so far in each row (none yet: lowest).
     std::vector<double> ends(rows.size(), kNone);
@@ -59,14 +33,32 @@ TableLayout::TableLayout(const DrawingSurface& surface, const std::vector<TableR
         double need = 0;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (hasInk(r, c) && ends[r] != kNone)
-                need = std::max(need, ends[r] + blank - (surface.columnX(rows[r][c].column) + inks[r][c].begin));
+                need = std::max(need, ends[r] + blank - (rows[r][c].x + rows[r][c].begin));
         }
-        shifts_[c] = need;
+        shifts[c] = need;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             if (hasInk(r, c))
-                ends[r] = std::max(ends[r], cellX(rows[r], c) + inks[r][c].end);
+                ends[r] = std::max(ends[r], rows[r][c].x + need + rows[r][c].end);
         }
     }
+    return shifts;
+}
+
+TableLayout::TableLayout(const DrawingSurface& surface, const std::vector<TableRow>& rows)
+    : columnWidth_(surface.columnWidth())
+{
+    // The ink of every cell, in the font it is drawn in.
+    std::vector<std::vector<CellInk>> inks;
+    for (const TableRow& row : rows) {
+        std::vector<CellInk>& line = inks.emplace_back();
+        for (const TableCell& cell : row) {
+            SurfaceFont font = surface.font();
+            font.bold = font.bold || cell.bold;
+            line.push_back(textInk(surface.columnX(cell.column), cell.text,
+                                   [&font](const QString& t) { return font.textWidth(t); }));
+        }
+    }
+    shifts_ = columnShifts(inks, surface.textWidth(QStringLiteral(" ")));
 }
 
 double TableLayout::shift(std::size_t index) const

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace tarvex {
@@ -25,6 +26,24 @@ struct TableCell {
 
 // The cells of one line, one for each column of the table in order (a shorter row leaves the rest empty).
 using TableRow = std::vector<TableCell>;
+
+// Where a cell's text stands before any column moves (x, from the left edge) and where its ink begins
+// and ends from there, in any one unit; a cell without ink (begin > end) takes no room.
+struct CellInk {
+    double x = 0;
+    double begin = 0;
+    double end = -1;
+    bool any() const { return begin <= end; }
+};
+
+// The ink of `text` standing at x, its widths measured by `width`: blanks before and after it are room,
+// not ink, and a text of blanks alone has none.
+CellInk textInk(double x, const QString& text, const std::function<double(const QString&)>& width);
+
+// The rule of the layout below, in the unit of `rows` (twips on a surface, characters in a text file):
+// how far each column moves right so that every ink stands at least `blank` right of the ink before it
+// in its row. A column moves in every row alike, and no further than the widest of its rows needs.
+std::vector<double> columnShifts(const std::vector<std::vector<CellInk>>& rows, double blank);
 
 class TableLayout {
 public:

@@ -18,17 +18,6 @@ TableRow tableRow(const std::array<int, 9>& columns, const TallyCells& texts)
     return row;
 }
 
-// One line of the table; a closing column (0 for none) that the line has not passed is moved to before
-// the line ends.
-void writeLine(DrawingSurface& s, const TableLayout& layout, const TableRow& row, int closing)
-{
-    for (std::size_t i = 0; i < row.size(); ++i)
-        layout.writeCell(s, row, i);
-    if (closing > 0 && s.currentX() <= s.columnX(closing))
-        s.tab(closing);
-    s.endLine();
-}
-
 TallyCells headings()
 {
     TallyCells cells;
@@ -38,15 +27,9 @@ TallyCells headings()
 }
 
 // The underlined heading line, an empty line and the figures line, the columns giving way to wide figures.
-void writeTable(DrawingSurface& s, const TallyCells& figures, int closing)
+void writeTable(DrawingSurface& s, const TallyCells& figures)
 {
-    const std::vector<TableRow> rows{tableRow(kSearchHeadingColumns, headings()), tableRow(kSearchFigureColumns, figures)};
-    const TableLayout layout(s, rows);
-    s.setFontUnderline(true);
-    writeLine(s, layout, rows[0], closing);
-    s.setFontUnderline(false);
-    s.endLine();
-    writeLine(s, layout, rows[1], closing);
+    writeHeadedTable(s, {tableRow(kSearchHeadingColumns, headings()), tableRow(kSearchFigureColumns, figures)}, true);
 }
 
 } // namespace
@@ -58,7 +41,7 @@ void drawSearchListing(DrawingSurface& surface, const ResultsState& results)
     surface.endLine();
     surface.print(searchCriteriaLine(searchRow(results), results.critchosen));
     surface.endLine();
-    writeTable(surface, searchResultCells(results, kDash), 0);
+    writeTable(surface, searchResultCells(results, kDash));
 }
 
 void printSearchResults(DrawingSurface& surface, const ResultsState& results, const QString& venue, const QDate& today)
@@ -72,7 +55,7 @@ void printSearchResults(DrawingSurface& surface, const ResultsState& results, co
                   + printedDate(today));
     surface.endLine();
     surface.print(searchCriteriaLine(searchRow(results), results.critchosen));
-    writeTable(surface, searchResultCells(results, QStringLiteral("-")), 70);
+    writeTable(surface, searchResultCells(results, QStringLiteral("-")));
 }
 
 } // namespace tarvex

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TableLayout.h"
 #include "results/SearchResultCells.h"
 
 #include <QDir>
@@ -12,7 +13,8 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
+#include <vector>
 
 namespace tarvex {
 namespace {
@@ -51,22 +53,29 @@ private:
 
 constexpr int kClosingColumn = 70;
 
-// The columns of the heading and figures lines for these figures: each column stands where it is given
-// unless a text before it, on either line, would reach it or touch it; then that column moves right, on
-// both lines, to one blank past that text, and the columns after it keep theirs where they can. Figures
-// that fit keep every column as given.
+// A text at a character column (from 1) as the table layout sees it, in characters.
+CellInk charInk(int column, const QString& text)
+{
+    return textInk(column - 1, text, [](const QString& t) { return static_cast<double>(t.size()); });
+}
+
+// The columns of the heading and figures lines for these figures, laid out as the report view's tables
+// are, in characters: a column moves right, on both lines, only when a text before it would come closer
+// than one blank. Figures that fit keep every column as given.
 std::pair<std::array<int, 9>, std::array<int, 9>> searchFileColumns(const TallyCells& cells)
 {
+    std::vector<std::vector<CellInk>> rows(2);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        rows[0].push_back(charInk(kSearchHeadingColumns[i], QString::fromLatin1(kSearchHeadings[i])));
+        rows[1].push_back(charInk(kSearchFigureColumns[i], cells[i]));
+    }
+    const std::vector<double> shifts = columnShifts(rows, 1);
     std::array<int, 9> titles = kSearchHeadingColumns;
     std::array<int, 9> figures = kSearchFigureColumns;
-    int titleEnd = -1;  // the last column the heading line holds text in so far (-1: none yet)
-    int figureEnd = -1; // and the figures line
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int shift = std::max({0, titleEnd + 2 - titles[i], figureEnd + 2 - figures[i]});
+    for (std::size_t i = 0; i < shifts.size(); ++i) {
+        const int shift = static_cast<int>(std::lround(shifts[i]));
         titles[i] += shift;
         figures[i] += shift;
-        titleEnd = titles[i] + static_cast<int>(std::strlen(kSearchHeadings[i])) - 1;
-        figureEnd = figures[i] + static_cast<int>(cells[i].size()) - 1;
     }
     return {titles, figures};
 }
