@@ -2,14 +2,16 @@
 // race (beside a fixed race details file) and is loaded into a state that already holds another race.
 // A file the loader refuses must leave that state exactly as it was, with one message naming the file;
 // a file it loads must give a field of 1 to 24 runners, each in the slot of its TAB number with its own
-// record, barriers after scratchings as the drawn barriers say, and writing the statuses back must
-// leave the file's bytes unchanged. Every record of the input also round-trips through the codec.
+// record, barriers after scratchings as the drawn barriers say (a scratched runner keeps its own), and
+// writing the statuses back must leave the file's bytes unchanged. Every record of the input also
+// round-trips through the codec.
 #include "FuzzSupport.h"
 
 #include "platform/Messages.h"
 #include "race/Barriers.h"
 #include "race/HorseRecord.h"
 #include "race/LaneStatus.h"
+#include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "race/RaceLoader.h"
 #include "race/RaceState.h"
@@ -126,7 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(e.TabNumber == t, "each runner is in the slot of its TAB number");
         check(e.RecordNumber >= 1 && e.RecordNumber <= count, "each runner's record is in the file");
         check(records.insert(e.RecordNumber).second, "no two runners share a record");
-        check(e.BarrierNow == barrierAfterScratchings(state.entries, t), "the barrier after scratchings");
+        // A runner still in the race moves in past the scratched runners drawn inside it; a scratched
+        // runner keeps the barrier it drew.
+        if (e.Status == EntryStatus::Scratched)
+            check(e.BarrierNow == e.DrawnBarrier, "a scratched runner keeps its drawn barrier");
+        else
+            check(e.BarrierNow == barrierAfterScratchings(state.entries, t), "the barrier after scratchings");
     }
     check(saveLaneStatus(state), "the statuses are written back");
     check(fileHolds(horsePath(), input), "writing the loaded statuses changes nothing");
