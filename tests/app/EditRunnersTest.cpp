@@ -6,19 +6,23 @@
 #include "fixtures/TempHome.h"
 #include "fixtures/RaceFixture.h"
 #include "fixtures/ScreenDriving.h"
+#include "platform/Dialogs.h"
+#include "platform/Messages.h"
 #include "platform/ui/PictureBox.h"
 #include "race/GraphData.h"
-#include "platform/Messages.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
 #include "rating/RatedList.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 
 using namespace tarvex;
@@ -231,6 +235,51 @@ TEST(EditRunners, ASavedRunnerOfAPreparedRaceIsScoredIntoTheRatedList)
     EXPECT_EQ(p.state.race.entry(3).DisplayName, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB ."));
     EXPECT_EQ(lane(*race, 2)->text(), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB .(3)"));
     EXPECT_TRUE(messages.shown().empty()) << messages.lastText().toStdString();
+    race->close();
+}
+
+// With the horse form open over the race screen, assistive technology reaches only the form: a press on
+// a runner, on a runner-menu item or on a button of the race screen beneath does nothing (no second form
+// on the one horse buffer), while the form's own controls do what a click does.
+TEST(EditRunners, WhileTheHorseFormIsOpenTheRaceScreenBeneathIsOutOfReach)
+{
+    Program p;
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    auto fixture = fixtures::preparedRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 4);
+    QDialog* race = p.openSaved(fixture.write(p.folder.path(), QStringLiteral("Belmont 04_05_02 R_3")));
+    ASSERT_NE(race, nullptr);
+    QMenu* menu = race->findChild<QMenu*>(QStringLiteral("horsedet"));
+    ASSERT_NE(menu, nullptr);
+
+    int forms = 0;
+    bool closedByBack = false;
+    ModalHookScope hook([&](QDialog& d) {
+        ASSERT_EQ(d.objectName(), QStringLiteral("horsein"));
+        ++forms;
+        d.setWindowModality(Qt::ApplicationModal); // as its own event loop shows it
+        showActive(&d);
+        ASSERT_EQ(QApplication::activeModalWidget(), &d);
+
+        accessibleAction(lane(*race, 0), QAccessibleActionInterface::pressAction());
+        chooseMenuItem(race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))); // "Edit horse form data"
+        accessibleAction(control<QPushButton>(race, "RIHelp"), QAccessibleActionInterface::pressAction());
+        runQueuedClicks();
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(forms, 1);
+        EXPECT_TRUE(dialogs.helpRequests().empty());
+
+        // "First up " of a runner with form refuses its click, saying so.
+        accessibleAction(control<QCheckBox>(&d, "Check1"), QAccessibleActionInterface::toggleAction());
+        runQueuedClicks();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Horse has form")});
+        accessibleAction(control<QPushButton>(&d, "Command_1"), QAccessibleActionInterface::pressAction()); // Back
+        runQueuedClicks();
+        closedByBack = !d.isVisible();
+    });
+    editFromMenu(*race, 2);
+    EXPECT_EQ(forms, 1);
+    EXPECT_TRUE(closedByBack);
     race->close();
 }
 

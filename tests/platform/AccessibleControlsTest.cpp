@@ -1,5 +1,6 @@
-// The accessible names and actions of the program's controls (actions that answer at once, lists read
-// by Qt's own interface), and panels that hide what they cover.
+// The accessible names and actions of the program's controls (actions that answer at once and reach
+// only what a modal screen leaves within reach, lists read by Qt's own interface), and panels that hide
+// what they cover.
 #include "platform/ui/AccessibleControls.h"
 #include "platform/ui/ScreenLayout.h"
 
@@ -7,9 +8,13 @@
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -160,4 +165,69 @@ TEST(AccessibleControls, APanelHidesTheControlsItCoversWhileItIsShownThere)
     EXPECT_FALSE(under->isHidden());
     EXPECT_FALSE(beside->isHidden());
     EXPECT_TRUE(hiddenAlready->isHidden()); // the screen's own choice stands
+}
+
+TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
+{
+    QWidget screen;
+    auto* beneathButton = new QPushButton(QStringLiteral("&Help"), &screen);
+    auto* beneathBox = new QCheckBox(QStringLiteral("First up "), &screen);
+    auto* beneathLabel = new QLabel(QStringLiteral("FAST LADY .(2)"), &screen);
+    auto* beneathMenu = new QMenu(QStringLiteral("This &horse"), &screen);
+    QAction* beneathItem = beneathMenu->addAction(QStringLiteral("&Edit"));
+    placeTwips(beneathButton, 0, 0, 1200, 375);
+    placeTwips(beneathBox, 0, 400, 1200, 375);
+    placeTwips(beneathLabel, 0, 800, 2400, 255);
+    int beneath = 0;
+    QObject::connect(beneathButton, &QPushButton::clicked, [&] { ++beneath; });
+    QObject::connect(beneathBox, &QCheckBox::clicked, [&] { ++beneath; });
+    makeLabelPressable(beneathLabel, [&] { ++beneath; });
+    QObject::connect(beneathItem, &QAction::triggered, [&] { queueClick(beneathMenu, [&] { ++beneath; }); });
+    screen.show();
+
+    // A press queued before the modal screen opens does not run beneath it either.
+    accessibleAction(beneathButton, QAccessibleActionInterface::pressAction());
+
+    QDialog modal(&screen);
+    auto* back = new QPushButton(QStringLiteral("&Back"), &modal);
+    auto* box = new QCheckBox(QStringLiteral("No start before"), &modal);
+    placeTwips(back, 0, 0, 1200, 375);
+    placeTwips(box, 0, 400, 1800, 375);
+    QDialog opened(&modal); // a screen the modal screen opens, not modal itself
+    auto* ok = new QPushButton(QStringLiteral("&OK"), &opened);
+    placeTwips(ok, 0, 0, 1200, 375);
+    int own = 0;
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{back, box, ok})
+        QObject::connect(b, &QAbstractButton::clicked, [&] { ++own; });
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    opened.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    runQueuedClicks();
+    EXPECT_EQ(beneath, 0) << "the click queued before the modal screen opened";
+
+    // Beneath it, every action returns at once and does nothing, now or when events run.
+    accessibleAction(beneathButton, QAccessibleActionInterface::pressAction());
+    accessibleAction(beneathBox, QAccessibleActionInterface::toggleAction());
+    accessibleAction(beneathLabel, QAccessibleActionInterface::pressAction());
+    beneathItem->trigger();
+    runQueuedClicks();
+    EXPECT_EQ(beneath, 0);
+    EXPECT_FALSE(beneathBox->isChecked());
+
+    // Its own controls, and those of a screen it opened, do what a click does.
+    accessibleAction(back, QAccessibleActionInterface::pressAction());
+    accessibleAction(box, QAccessibleActionInterface::toggleAction());
+    accessibleAction(ok, QAccessibleActionInterface::pressAction());
+    runQueuedClicks();
+    EXPECT_EQ(own, 3);
+    EXPECT_TRUE(box->isChecked());
+
+    // Once it has closed, the screen beneath is within reach again.
+    modal.hide();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    accessibleAction(beneathLabel, QAccessibleActionInterface::pressAction());
+    beneathItem->trigger();
+    runQueuedClicks();
+    EXPECT_EQ(beneath, 2);
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVariant>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -98,8 +100,12 @@ private:
 // What pressing a label does, kept as a child of the label.
 class LabelPress : public QObject {
 public:
-    LabelPress(QLabel* label, std::function<void()> press) : QObject(label), press_(std::move(press)) {}
+    LabelPress(QLabel* label, std::function<void()> press, QString heading)
+        : QObject(label), press_(std::move(press)), heading_(std::move(heading))
+    {
+    }
     void press() const { press_(); }
+    const QString& heading() const { return heading_; }
 
     static LabelPress* of(const QObject* label)
     {
@@ -112,6 +118,7 @@ public:
 
 private:
     std::function<void()> press_;
+    QString heading_;
 };
 
 // A label that acts when clicked, as assistive technology sees it: a button.
@@ -124,8 +131,13 @@ public:
         const QString shown = static_cast<QLabel*>(widget())->text();
         if (t == QAccessible::Value)
             return shown;
-        if (t == QAccessible::Name)
+        if (t == QAccessible::Name) {
+            const LabelPress* p = LabelPress::of(widget());
+            const QString heading = p ? p->heading() : QString();
+            if (!heading.isEmpty())
+                return shown.trimmed().isEmpty() ? heading : heading + QStringLiteral(": ") + shown.trimmed();
             return stripAccessKey(widget()->accessibleName().isEmpty() ? shown : widget()->accessibleName());
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -231,10 +243,53 @@ private:
     std::vector<QPointer<QWidget>> hidden_;
 };
 
+// The window a window was opened from: its parent's window, or for a window without a parent the
+// window its platform window stands over (a message box made without a parent); none for a main screen.
+const QWidget* openedFrom(const QWidget* window)
+{
+    if (const QWidget* parent = window->parentWidget())
+        return parent->window();
+    const QWindow* handle = window->windowHandle();
+    const QWindow* over = handle ? handle->transientParent() : nullptr;
+    if (!over)
+        return nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == over)
+            return top;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+bool blockedByModal(const QWidget* control)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !control)
+        return false;
+    // The modal screen itself and every window opened from it (its menus, messages and screens) are
+    // within reach.
+    const QWidget* window = control->window();
+    for (const QWidget* w = window; w; w = openedFrom(w)) {
+        if (w == modal)
+            return false;
+    }
+    // A screen modal to its own window blocks only the windows it was opened from; any other blocks all.
+    if (modal->windowModality() == Qt::WindowModal) {
+        for (const QWidget* w = openedFrom(modal); w; w = openedFrom(w)) {
+            if (w == window)
+                return true;
+        }
+        return false;
+    }
+    return true;
+}
 
 void queueClick(QWidget* control, const std::function<void()>& click)
 {
+    // What the mouse and the keys cannot reach beneath a modal screen, an action cannot either.
+    if (blockedByModal(control))
+        return;
     // One click waits at a time: a second press before the first has run is the same press (Qt's own
     // button interface takes it so too). Otherwise the second click would run inside the modal screen
     // that the first one opens, and open it again over itself.
@@ -249,7 +304,8 @@ void queueClick(QWidget* control, const std::function<void()>& click)
             if (!guard)
                 return;
             guard->setProperty(kClickQueued, QVariant());
-            if (guard->isEnabled())
+            // A modal screen opened meanwhile (by a click queued before this one) blocks it as well.
+            if (guard->isEnabled() && !blockedByModal(guard))
                 click();
         },
         Qt::QueuedConnection);
@@ -277,10 +333,10 @@ void installAccessibleControls(QWidget* placed)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-void makeLabelPressable(QLabel* label, std::function<void()> press)
+void makeLabelPressable(QLabel* label, std::function<void()> press, const QString& heading)
 {
     installAccessibleControls();
-    new LabelPress(label, std::move(press));
+    new LabelPress(label, std::move(press), heading);
     // An interface Qt made for the label before it could be pressed is dropped: the next question gets ours.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
     if (iface && !dynamic_cast<PressableLabelAccessible*>(iface))
