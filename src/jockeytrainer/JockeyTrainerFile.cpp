@@ -81,6 +81,21 @@ QString JockeyTrainerFile::leftoverWarning() const
     return partialRecordText(QStringLiteral("jockey/trainer file"), file_.path(), file_.byteLength(), JockeyTrainerRecord::Length);
 }
 
+QString JockeyTrainerFile::storedBesideLeftoverWarning(int n) const
+{
+    if (!file_.isOpen())
+        return QString();
+    const QString head = partialRecordHead(QStringLiteral("jockey/trainer file"), file_.path(), file_.byteLength(),
+                                           JockeyTrainerRecord::Length);
+    if (head.isEmpty())
+        return head;
+    const qint64 left = file_.byteLength() % JockeyTrainerRecord::Length;
+    const QString leftover = left == 1 ? QStringLiteral("the leftover byte was left as it is")
+                                       : QStringLiteral("the %1 leftover bytes were left as they are").arg(left);
+    return head + QStringLiteral("\n\nThe jockey and trainer of TAB number %1 were stored in its whole record %1; %2.")
+                      .arg(QString::number(n), leftover);
+}
+
 std::optional<std::vector<JockeyTrainerRecord>> readJockeyTrainerRecords(const QString& path, double horsecount,
                                                                          QString* fileWarning)
 {

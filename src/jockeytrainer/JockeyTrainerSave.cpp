@@ -45,6 +45,9 @@ JockeyTrainerSaveResult saveRunnerJockeyTrainer(const RaceState& race, JockeyTra
         record.TrainerName = trainer.trimmed().left(JockeyTrainerRecord::NameWidth);
     }
     result.stored = file.write(tab, record);
+    // Written into a file that ends in a partial record: the warning says what this Save did with it.
+    if (result.stored)
+        result.warning = file.storedBesideLeftoverWarning(tab);
     return result;
 }
 

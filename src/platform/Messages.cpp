@@ -57,18 +57,26 @@ void reportFileFailure(const QString& path, const QString& action, const QString
     showMessage(fileFailureText(path, action, reason), kProductTitle, MsgButtons::Ok, MsgIcon::Critical);
 }
 
-QString partialRecordText(const QString& what, const QString& path, qint64 length, int recordLength)
+QString partialRecordHead(const QString& what, const QString& path, qint64 length, int recordLength)
 {
     if (recordLength <= 0 || length <= 0 || length % recordLength == 0)
         return QString();
     const qint64 left = length % recordLength;
-    const qint64 whole = length / recordLength;
     const QString bytes = left == 1 ? QStringLiteral("1 byte that is") : QStringLiteral("%1 bytes that are").arg(left);
+    return QStringLiteral("The %1\n%2\nends in %3 not a whole record of %4 bytes.")
+        .arg(what, path, bytes, QString::number(recordLength));
+}
+
+QString partialRecordText(const QString& what, const QString& path, qint64 length, int recordLength)
+{
+    const QString head = partialRecordHead(what, path, length, recordLength);
+    if (head.isEmpty())
+        return head;
+    const qint64 whole = length / recordLength;
     const QString used = whole == 0   ? QStringLiteral("It holds no whole record, so nothing of it is used")
                          : whole == 1 ? QStringLiteral("Only its one whole record is used")
                                       : QStringLiteral("Only its %1 whole records are used").arg(whole);
-    return QStringLiteral("The %1\n%2\nends in %3 not a whole record of %4 bytes.\n\n%5; the file is left as it is.")
-        .arg(what, path, bytes, QString::number(recordLength), used);
+    return head + QStringLiteral("\n\n%1; the file is left as it is.").arg(used);
 }
 
 void showFileWarning(const QString& text)

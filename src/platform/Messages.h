@@ -55,6 +55,9 @@ void reportFileFailure(const QString& path, const QString& action, const QString
 // record, and that only the whole records are used and the file is left as it is. Empty when the length
 // is a whole number of records. Readers return it; the screen that asked for the reading shows it.
 QString partialRecordText(const QString& what, const QString& path, qint64 length, int recordLength);
+// Its first paragraph alone, naming the file and the bytes left over, for a caller that says itself
+// what it did with the whole records. Empty likewise.
+QString partialRecordHead(const QString& what, const QString& path, qint64 length, int recordLength);
 // Shows a warning about a file in a box titled "Tarvex for Horses"; an empty text shows nothing.
 void showFileWarning(const QString& text);
 

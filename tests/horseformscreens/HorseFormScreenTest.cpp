@@ -124,6 +124,23 @@ TEST(HorseFormScreen, FillsAndSavesOneRunnerOfANewRace)
     EXPECT_EQ(control<QLabel>(screen, "Jockey")->text(), "To add click here.");
     EXPECT_EQ(control<QGroupBox>(screen, "Frame1")->title(), "Last Start@");
     EXPECT_EQ(control<QLabel>(screen, "captlab_2")->text(), "Weight (KG's)");
+    // Its empty weight, length and prize lists are heard by the captions beside them, not by their
+    // frame's title; the jockey's name with the text it shows.
+    const struct {
+        const char* list;
+        const char* name;
+    } empty[] = {{"Combo_5", "Weight (KG's)"}, {"Combo_3", "Race length (m)"}, {"Combo_7", "Prize money"},
+                 {"Combo_1", "Weight (KG's)"}, {"Combo_0", "Race length (m)"}, {"Combo_8", "Prize money"}};
+    for (const auto& e : empty) {
+        auto* list = control<QComboBox>(screen, e.list);
+        ASSERT_TRUE(list->currentText().isEmpty()) << e.list;
+        EXPECT_EQ(readList(list).name, QString::fromLatin1(e.name)) << e.list;
+        list->setEditText(QStringLiteral("1200")); // with a text, Qt names a list by it
+        EXPECT_EQ(readList(list).name, QStringLiteral("1200")) << e.list;
+        list->setEditText(QString());
+    }
+    EXPECT_EQ(accessibleText(control(screen, "Jockey")), "Jockey: To add click here.");
+    EXPECT_EQ(accessibleText(control(screen, "Jockey"), QAccessible::Description), "Click here to edit.");
 
     int result = -1;
     ModalHookScope guard([&](QDialog& d) {

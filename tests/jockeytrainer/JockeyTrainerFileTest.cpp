@@ -188,13 +188,22 @@ TEST_F(JockeyTrainerFileTest, ASaveStoresOnlyIntoAWholeRecordAndSaysWhenItCannot
         bool stored;
         const char* notStored; // the start of the warning when the names cannot be stored
         const char* leftover;  // in the warning when the file ends in a partial record
+        const char* closing;   // how the warning ends, saying what the Save did with the file; none without one
     };
+    const char* const untouched = "; the file is left as it is.";
     const Case cases[] = {
-        {two, 2, true, nullptr, nullptr},
-        {two + QByteArray(98, 'x'), 2, true, nullptr, "ends in 98 bytes"},
-        {two + QByteArray(98, 'x'), 3, false, "The jockey and trainer of TAB number 3 are not stored", "ends in 98 bytes"},
-        {two, 5, false, "The jockey and trainer of TAB number 5 are not stored", nullptr},
-        {QByteArray(100, 'x'), 1, false, "The jockey and trainer of TAB number 1 are not stored", "ends in 100 bytes"},
+        {two, 2, true, nullptr, nullptr, nullptr},
+        {two + QByteArray(98, 'x'), 2, true, nullptr, "ends in 98 bytes",
+         "\n\nThe jockey and trainer of TAB number 2 were stored in its whole record 2; the 98 leftover bytes were "
+         "left as they are."},
+        {two + QByteArray(1, 'x'), 1, true, nullptr, "ends in 1 byte that is",
+         "\n\nThe jockey and trainer of TAB number 1 were stored in its whole record 1; the leftover byte was left "
+         "as it is."},
+        {two + QByteArray(98, 'x'), 3, false, "The jockey and trainer of TAB number 3 are not stored", "ends in 98 bytes",
+         untouched},
+        {two, 5, false, "The jockey and trainer of TAB number 5 are not stored", nullptr, "1 to 2 only."},
+        {QByteArray(100, 'x'), 1, false, "The jockey and trainer of TAB number 1 are not stored", "ends in 100 bytes",
+         untouched},
     };
     for (const Case& c : cases) {
         fixtures::writeBytes(path(), c.file);
@@ -216,13 +225,18 @@ TEST_F(JockeyTrainerFileTest, ASaveStoresOnlyIntoAWholeRecordAndSaysWhenItCannot
         if (c.notStored) {
             EXPECT_TRUE(result.warning.startsWith(QString::fromLatin1(c.notStored))) << result.warning.toStdString();
         }
-        EXPECT_EQ(c.leftover != nullptr, result.warning.contains(QStringLiteral(" bytes that are not a whole record")))
+        EXPECT_EQ(c.leftover != nullptr, result.warning.contains(QStringLiteral(" not a whole record of 251 bytes")))
             << result.warning.toStdString();
         if (c.leftover) {
             EXPECT_TRUE(result.warning.contains(QString::fromLatin1(c.leftover))) << result.warning.toStdString();
         }
         if (c.notStored || c.leftover) {
             EXPECT_TRUE(result.warning.contains(QStringLiteral("file\n") + jockeyTrainerFilePath(race) + u'\n'));
+        }
+        if (c.closing) {
+            EXPECT_TRUE(result.warning.endsWith(QString::fromLatin1(c.closing))) << result.warning.toStdString();
+        } else {
+            EXPECT_TRUE(result.warning.isEmpty()) << result.warning.toStdString();
         }
     }
     EXPECT_EQ(notStoredText(5, QStringLiteral("R.JTF"), 2),

@@ -409,11 +409,14 @@ TEST(JockeyTrainerPanel, ATypedNameAsksFirstAndResetsTheStrikeRatesOnYes)
     control(form, "Textletter_0")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(control<QLabel>(form, "Trainer")->text(), "T BROWN");
 
-    // A screen reader's press on the jockey's name opens it as a click does.
+    // A screen reader hears the jockey's name with the name it shows, and its press opens it as a click
+    // does.
     messages.answer(MsgAnswer::No);
     QAccessibleInterface* name = QAccessible::queryAccessibleInterface(control(form, "Jockey"));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text(QAccessible::Name), "Jockey's name(s)");
+    EXPECT_EQ(name->text(QAccessible::Name), "Jockey: ONEILJ");
+    EXPECT_EQ(name->text(QAccessible::Description), "Click here to edit.");
+    EXPECT_EQ(accessibleText(control(form, "Trainer")), "Trainer: T BROWN");
     EXPECT_EQ(name->text(QAccessible::Value), "ONEILJ");
     const std::size_t asked = messages.shown().size();
     name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

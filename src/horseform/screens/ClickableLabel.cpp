@@ -7,11 +7,11 @@
 
 namespace tarvex {
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+ClickableLabel::ClickableLabel(const QString& heading, QWidget* parent) : QLabel(parent)
 {
-    // Read as a button whose press clicks it, queued so that the question it asks does not hold the
-    // screen reader.
-    makeLabelPressable(this, [this] { click(); });
+    // Read as a button named by its heading and the name it shows, whose press clicks it, queued so that
+    // the question it asks does not hold the screen reader.
+    makeLabelPressable(this, [this] { click(); }, heading);
     setFocusPolicy(Qt::StrongFocus);
 }
 

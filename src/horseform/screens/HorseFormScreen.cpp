@@ -61,17 +61,24 @@ void setColours(QWidget* w, const QColor& background, const QColor& text, bool f
         w->setAutoFillBackground(true);
 }
 
+// Whether a list's caption stands outside the list's parent, where Qt does not find it: a list inside a
+// start's frame, whose caption stands left of the frame.
+bool captionOutside(const QLabel* caption, const QWidget* box)
+{
+    return qobject_cast<const QComboBox*>(box) && caption->parentWidget() != box->parentWidget();
+}
+
 // A caption names its box: it becomes the caption label's buddy (the box is labelled by it). A text
 // box also takes the caption as its accessible name; a list keeps Qt's own naming, by its current
 // text, with the caption as its label. Qt finds that label only among the list's siblings: a list
-// inside a start's frame, whose caption stands left of the frame, is described by its caption instead
-// while it has no tooltip of its own to describe it.
+// whose caption stands outside its frame takes the caption as the name it is heard by while it is
+// empty (Qt would name it by the frame's title), and as its description while it has no tooltip.
 void nameByCaption(QLabel* caption, QWidget* box)
 {
     caption->setBuddy(box);
-    if (!qobject_cast<QComboBox*>(box))
+    if (!qobject_cast<QComboBox*>(box) || captionOutside(caption, box))
         box->setAccessibleName(caption->text());
-    else if (caption->parentWidget() != box->parentWidget() && box->accessibleDescription().isEmpty())
+    if (captionOutside(caption, box) && box->accessibleDescription().isEmpty())
         box->setAccessibleDescription(caption->text());
 }
 
@@ -83,9 +90,9 @@ void setCaption(QLabel* caption, const QString& text)
     QWidget* box = caption->buddy();
     if (!box)
         return;
-    if (!qobject_cast<QComboBox*>(box))
+    if (!qobject_cast<QComboBox*>(box) || captionOutside(caption, box))
         box->setAccessibleName(text);
-    else if (box->accessibleDescription() == before)
+    if (captionOutside(caption, box) && box->accessibleDescription() == before)
         box->setAccessibleDescription(text);
 }
 
@@ -251,10 +258,9 @@ void HorseFormScreen::buildControls()
     auto* barrier = combo(Frame3_, FormBox::Betcombo3, true, 960, 840, 840, 315);
     barrier->setAccessibleName(QStringLiteral("Barrier"));
     setTip(barrier, QStringLiteral("Barrier drawn this race"));
-    Jockey_ = new ClickableLabel(Frame3_);
+    Jockey_ = new ClickableLabel(QStringLiteral("Jockey"), Frame3_);
     Jockey_->setObjectName(QStringLiteral("Jockey"));
     Jockey_->setTextFormat(Qt::PlainText);
-    Jockey_->setAccessibleName(QStringLiteral("Jockey's name(s)"));
     setTip(Jockey_, QStringLiteral("Click here to edit."));
     setColours(Jockey_, kPaleGreen, paletteColor(12), false);
     placeTwips(Jockey_, 1860, 840, 1620, 285);
@@ -291,10 +297,9 @@ void HorseFormScreen::buildControls()
     placeTwips(JSrate_, 6720, 600, 2415, 900);
 
     caption(Frame3_, 14, QStringLiteral("Trainer (if known)"), 60, 1245, 1440, 225);
-    Trainer_ = new ClickableLabel(Frame3_);
+    Trainer_ = new ClickableLabel(QStringLiteral("Trainer"), Frame3_);
     Trainer_->setObjectName(QStringLiteral("Trainer"));
     Trainer_->setTextFormat(Qt::PlainText);
-    Trainer_->setAccessibleName(QStringLiteral("Trainer (if known)"));
     setTip(Trainer_, QStringLiteral("Click here to edit."));
     setColours(Trainer_, kPaleGreen, paletteColor(12), false);
     placeTwips(Trainer_, 1560, 1200, 2940, 285);
