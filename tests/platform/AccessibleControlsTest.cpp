@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Modal.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QWidget>
 
 using namespace tarvex;
@@ -178,6 +180,12 @@ TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
     placeTwips(beneathButton, 0, 0, 1200, 375);
     placeTwips(beneathBox, 0, 400, 1200, 375);
     placeTwips(beneathLabel, 0, 800, 2400, 255);
+    auto* beneathList = new QComboBox(&screen);
+    beneathList->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
+    placeTwips(beneathList, 0, 1200, 1200, 315);
+    auto* beneathBar = new QScrollBar(Qt::Horizontal, &screen);
+    beneathBar->setRange(0, 9);
+    placeTwips(beneathBar, 0, 1600, 2400, 255);
     int beneath = 0;
     QObject::connect(beneathButton, &QPushButton::clicked, [&] { ++beneath; });
     QObject::connect(beneathBox, &QCheckBox::clicked, [&] { ++beneath; });
@@ -193,6 +201,12 @@ TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
     auto* box = new QCheckBox(QStringLiteral("No start before"), &modal);
     placeTwips(back, 0, 0, 1200, 375);
     placeTwips(box, 0, 400, 1800, 375);
+    auto* list = new QComboBox(&modal);
+    list->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
+    placeTwips(list, 0, 800, 1200, 315);
+    auto* bar = new QScrollBar(Qt::Horizontal, &modal);
+    bar->setRange(0, 9);
+    placeTwips(bar, 0, 1200, 2400, 255);
     QDialog opened(&modal); // a screen the modal screen opens, not modal itself
     auto* ok = new QPushButton(QStringLiteral("&OK"), &opened);
     placeTwips(ok, 0, 0, 1200, 375);
@@ -206,14 +220,22 @@ TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
     runQueuedClicks();
     EXPECT_EQ(beneath, 0) << "the click queued before the modal screen opened";
 
-    // Beneath it, every action returns at once and does nothing, now or when events run.
+    // Beneath it, every action returns at once and does nothing, now or when events run: no click, no
+    // list's popup, no scroll bar's step.
+    const auto setValue = [](QScrollBar* b, int v) {
+        QAccessible::queryAccessibleInterface(b)->valueInterface()->setCurrentValue(v);
+    };
     accessibleAction(beneathButton, QAccessibleActionInterface::pressAction());
     accessibleAction(beneathBox, QAccessibleActionInterface::toggleAction());
     accessibleAction(beneathLabel, QAccessibleActionInterface::pressAction());
     beneathItem->trigger();
+    accessibleAction(beneathList, QAccessibleActionInterface::pressAction());
+    setValue(beneathBar, 5);
     runQueuedClicks();
     EXPECT_EQ(beneath, 0);
     EXPECT_FALSE(beneathBox->isChecked());
+    EXPECT_FALSE(beneathList->view()->isVisible());
+    EXPECT_EQ(beneathBar->value(), 0);
 
     // Its own controls, and those of a screen it opened, do what a click does.
     accessibleAction(back, QAccessibleActionInterface::pressAction());
@@ -222,12 +244,20 @@ TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
     runQueuedClicks();
     EXPECT_EQ(own, 3);
     EXPECT_TRUE(box->isChecked());
+    accessibleAction(list, QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(list->view()->isVisible());
+    list->hidePopup();
+    setValue(bar, 5);
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_EQ(accessibleText(bar, QAccessible::Value), QStringLiteral("5"));
 
     // Once it has closed, the screen beneath is within reach again.
     modal.hide();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     accessibleAction(beneathLabel, QAccessibleActionInterface::pressAction());
     beneathItem->trigger();
+    setValue(beneathBar, 5);
     runQueuedClicks();
     EXPECT_EQ(beneath, 2);
+    EXPECT_EQ(beneathBar->value(), 5);
 }

@@ -3,16 +3,19 @@
 #include "platform/ui/ScreenLayout.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
@@ -166,6 +169,59 @@ public:
     }
 };
 
+// A scroll bar as assistive technology sees it: its value, which a screen reader may set (or step up and
+// down), as Qt's own interface gives it, except that a scroll bar that a modal screen blocks keeps its
+// value, as it does under the mouse and the keys.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return QString::number(bar()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (bar()->isEnabled() && !blockedByModal(bar()))
+            bar()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+// Keeps a list's popup from opening over a modal screen that blocks the list (a screen reader's press
+// opens it without the mouse): the popup is closed as it is shown.
+class ListPopupGuard : public QObject {
+public:
+    ListPopupGuard(QComboBox* list, QWidget* popup) : QObject(popup), list_(list) { popup->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && blockedByModal(list_))
+            list_->hidePopup();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* list_;
+};
+
 bool isButtonClass(const QString& className)
 {
     return className == QLatin1String("QPushButton") || className == QLatin1String("QCheckBox") ||
@@ -180,6 +236,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object)
         return new ButtonAccessible(static_cast<QAbstractButton*>(object));
     if (className == QLatin1String("QLabel") && LabelPress::of(object))
         return new PressableLabelAccessible(static_cast<QLabel*>(object));
+    if (className == QLatin1String("QScrollBar"))
+        return new ScrollBarAccessible(static_cast<QScrollBar*>(object));
     return nullptr;
 }
 
@@ -187,7 +245,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object)
 bool madeByFactory(const QWidget* w)
 {
     for (const QMetaObject* mo = w->metaObject(); mo; mo = mo->superClass()) {
-        if (isButtonClass(QLatin1String(mo->className())))
+        const QLatin1String name(mo->className());
+        if (isButtonClass(name) || name == QLatin1String("QScrollBar"))
             return true;
     }
     return false;
@@ -324,12 +383,20 @@ void installAccessibleControls(QWidget* placed)
         // Factories installed last are asked first, so these come before Qt's own.
         QAccessible::installFactory(&controlFactory);
     }
-    if (!placed || !madeByFactory(placed))
+    if (!placed)
+        return;
+    static const char* const kPopupGuarded = "tarvexPopupGuarded";
+    if (auto* list = qobject_cast<QComboBox*>(placed); list && !list->property(kPopupGuarded).toBool()) {
+        // The list's popup is made now (Qt makes it when first asked for its view) so that it can be guarded.
+        list->setProperty(kPopupGuarded, true);
+        new ListPopupGuard(list, list->view()->parentWidget());
+    }
+    if (!madeByFactory(placed))
         return;
     // A control made before the factory was installed may already have Qt's own interface (setting a
     // caption asks for it): that one is dropped, so the next question gets ours.
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(placed);
-    if (iface && !dynamic_cast<ButtonAccessible*>(iface))
+    if (iface && !dynamic_cast<ButtonAccessible*>(iface) && !dynamic_cast<ScrollBarAccessible*>(iface))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
