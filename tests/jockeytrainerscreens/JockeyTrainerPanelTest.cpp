@@ -345,6 +345,10 @@ TEST(JockeyTrainerPanel, ACutFileIsNamedAndASaveThatCannotStoreTheChoiceSaysSoAn
     clickButton(&second, "Command_2");
     ASSERT_EQ(again.shown().size(), 2u); // at loading and at the Save, both naming the cut file
     EXPECT_TRUE(again.texts()[1].startsWith("The jockey/trainer file\n")) << again.lastText().toStdString();
+    // The Save's message says what the Save did: the runner's record stored, the leftover bytes kept.
+    EXPECT_TRUE(again.texts()[1].endsWith("\n\nThe jockey and trainer of TAB number 2 were stored in its whole "
+                                          "record 2; the 7 leftover bytes were left as they are."))
+        << again.lastText().toStdString();
     EXPECT_EQ(second.result(), QDialog::Accepted);
     const QByteArray after = fixtures::readBytes(r.jtFile());
     ASSERT_EQ(after.size(), longer.size());
