@@ -81,7 +81,7 @@ QString JockeyTrainerFile::leftoverWarning() const
     return partialRecordText(QStringLiteral("jockey/trainer file"), file_.path(), file_.byteLength(), JockeyTrainerRecord::Length);
 }
 
-QString JockeyTrainerFile::storedBesideLeftoverWarning(int n) const
+QString JockeyTrainerFile::saveBesideLeftoverWarning(int n, bool stored) const
 {
     if (!file_.isOpen())
         return QString();
@@ -90,10 +90,11 @@ QString JockeyTrainerFile::storedBesideLeftoverWarning(int n) const
     if (head.isEmpty())
         return head;
     const qint64 left = file_.byteLength() % JockeyTrainerRecord::Length;
+    const QString done = stored ? QStringLiteral("were stored in") : QStringLiteral("could not be stored in");
     const QString leftover = left == 1 ? QStringLiteral("the leftover byte was left as it is")
                                        : QStringLiteral("the %1 leftover bytes were left as they are").arg(left);
-    return head + QStringLiteral("\n\nThe jockey and trainer of TAB number %1 were stored in its whole record %1; %2.")
-                      .arg(QString::number(n), leftover);
+    return head + QStringLiteral("\n\nThe jockey and trainer of TAB number %1 %2 its whole record %1; %3.")
+                      .arg(QString::number(n), done, leftover);
 }
 
 std::optional<std::vector<JockeyTrainerRecord>> readJockeyTrainerRecords(const QString& path, double horsecount,

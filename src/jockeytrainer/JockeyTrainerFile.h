@@ -32,10 +32,10 @@ public:
     // The warning that names an open file whose length is not a whole number of records (the bytes
     // after its last whole record are never read or written); empty otherwise.
     QString leftoverWarning() const;
-    // The warning after record n was written into a file that ends in a partial record: it names the
-    // file and says that the runner's names went into its whole record and the leftover bytes were left
-    // as they are. Empty when the file's length is a whole number of records.
-    QString storedBesideLeftoverWarning(int n) const;
+    // The warning after a Save wrote (`stored`) or failed to write record n of a file that ends in a
+    // partial record: it names the file and says whether the runner's names went into its whole record,
+    // and that the leftover bytes were left as they are. Empty when the length is a whole number of records.
+    QString saveBesideLeftoverWarning(int n, bool stored) const;
     const QString& path() const { return file_.path(); }
 
     // Record n; nothing (reported) when it cannot be read, nothing (quietly) past the last whole record.

@@ -45,9 +45,9 @@ JockeyTrainerSaveResult saveRunnerJockeyTrainer(const RaceState& race, JockeyTra
         record.TrainerName = trainer.trimmed().left(JockeyTrainerRecord::NameWidth);
     }
     result.stored = file.write(tab, record);
-    // Written into a file that ends in a partial record: the warning says what this Save did with it.
-    if (result.stored)
-        result.warning = file.storedBesideLeftoverWarning(tab);
+    // Into a file that ends in a partial record, the warning says what this Save did with it (a failed
+    // write was reported already, naming the file).
+    result.warning = file.saveBesideLeftoverWarning(tab, result.stored);
     return result;
 }
 

@@ -264,7 +264,9 @@ TEST(EditRunners, WhileTheHorseFormIsOpenTheRaceScreenBeneathIsOutOfReach)
         accessibleAction(lane(*race, 0), QAccessibleActionInterface::pressAction());
         chooseMenuItem(race->findChild<QAction*>(QStringLiteral("scratchfrom_0"))); // "Edit horse form data"
         accessibleAction(control<QPushButton>(race, "RIHelp"), QAccessibleActionInterface::pressAction());
+        accessibleAction(control<QComboBox>(race, "racecombo_4"), QAccessibleActionInterface::pressAction()); // Condition
         runQueuedClicks();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_FALSE(menu->isVisible());
         EXPECT_EQ(forms, 1);
         EXPECT_TRUE(dialogs.helpRequests().empty());

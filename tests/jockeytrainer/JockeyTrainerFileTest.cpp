@@ -239,6 +239,13 @@ TEST_F(JockeyTrainerFileTest, ASaveStoresOnlyIntoAWholeRecordAndSaysWhenItCannot
             EXPECT_TRUE(result.warning.isEmpty()) << result.warning.toStdString();
         }
     }
+    // A write that fails (reported on its own) says that the names could not be stored.
+    fixtures::writeBytes(path(), two + QByteArray(98, 'x'));
+    JockeyTrainerFile cut(path());
+    ASSERT_TRUE(cut.open(3.0));
+    EXPECT_TRUE(cut.saveBesideLeftoverWarning(2, false)
+                    .endsWith("\n\nThe jockey and trainer of TAB number 2 could not be stored in its whole record 2; "
+                              "the 98 leftover bytes were left as they are."));
     EXPECT_EQ(notStoredText(5, QStringLiteral("R.JTF"), 2),
               "The jockey and trainer of TAB number 5 are not stored: the jockey/trainer file\nR.JTF\n"
               "holds whole records for TAB numbers 1 to 2 only.");

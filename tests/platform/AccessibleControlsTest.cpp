@@ -2,6 +2,7 @@
 // only what a modal screen leaves within reach, lists read by Qt's own interface), and panels that hide
 // what they cover.
 #include "platform/ui/AccessibleControls.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/ScreenLayout.h"
 
 #include "fixtures/ScreenDriving.h"
@@ -180,7 +181,7 @@ TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
     placeTwips(beneathButton, 0, 0, 1200, 375);
     placeTwips(beneathBox, 0, 400, 1200, 375);
     placeTwips(beneathLabel, 0, 800, 2400, 255);
-    auto* beneathList = new QComboBox(&screen);
+    auto* beneathList = new ListBox(&screen);
     beneathList->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
     placeTwips(beneathList, 0, 1200, 1200, 315);
     auto* beneathBar = new QScrollBar(Qt::Horizontal, &screen);
@@ -201,7 +202,7 @@ TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
     auto* box = new QCheckBox(QStringLiteral("No start before"), &modal);
     placeTwips(back, 0, 0, 1200, 375);
     placeTwips(box, 0, 400, 1800, 375);
-    auto* list = new QComboBox(&modal);
+    auto* list = new ListBox(&modal);
     list->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
     placeTwips(list, 0, 800, 1200, 315);
     auto* bar = new QScrollBar(Qt::Horizontal, &modal);
@@ -235,6 +236,7 @@ TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
     EXPECT_EQ(beneath, 0);
     EXPECT_FALSE(beneathBox->isChecked());
     EXPECT_FALSE(beneathList->view()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no popup takes the mouse and the keys";
     EXPECT_EQ(beneathBar->value(), 0);
 
     // Its own controls, and those of a screen it opened, do what a click does.

@@ -5,11 +5,12 @@
 #include "analysis/SeedingSort.h"
 #include "analysis/SeedingView.h"
 #include "analysis/screens/AnalysisHelp.h"
-#include "platform/ui/FocusedButton.h"
 #include "platform/Dialogs.h"
+#include "platform/SurfaceFont.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
-#include "platform/SurfaceFont.h"
+#include "platform/ui/FocusedButton.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ScreenLayout.h"
 #include "race/GraphData.h"
@@ -305,7 +306,7 @@ void PrPV::buildCriteriaBlock()
                 font.setPointSizeF(font.pointSizeF() - 0.25);
                 label->setFont(font);
             }
-            auto* list = new QComboBox(criteria_);
+            auto* list = new ListBox(criteria_);
             list->setObjectName(QString::fromLatin1(d.name));
             list->setEditable(false);
             // Qt names the list by its chosen entry and relates it to its caption, the label's buddy.
@@ -314,7 +315,7 @@ void PrPV::buildCriteriaBlock()
             lists_[static_cast<std::size_t>(d.search - 1)] = list;
         }
     }
-    raceTypeCodes_ = new QComboBox(criteria_);
+    raceTypeCodes_ = new ListBox(criteria_);
     raceTypeCodes_->setObjectName(QStringLiteral("RaceTypeloc"));
     raceTypeCodes_->hide();
 

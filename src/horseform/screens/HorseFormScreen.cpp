@@ -5,12 +5,13 @@
 #include "horseform/HorseSave.h"
 #include "horseform/screens/ClickableLabel.h"
 #include "horseform/screens/HorseFormHelp.h"
-#include "platform/ui/FocusedButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Messages.h"
 #include "platform/RecordFile.h"
 #include "platform/Twips.h"
 #include "platform/Version.h"
+#include "platform/ui/FocusedButton.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/ScreenLayout.h"
 #include "race/RaceCodes.h"
 #include "race/RaceFiles.h"
@@ -189,7 +190,7 @@ void HorseFormScreen::buildControls()
         return e;
     };
     auto combo = [&](QWidget* parent, FormBox b, bool editable, int l, int t, int w, int h) {
-        auto* c = new QComboBox(parent);
+        auto* c = new ListBox(parent);
         c->setEditable(editable);
         if (editable) {
             c->setInsertPolicy(QComboBox::NoInsert);
@@ -269,7 +270,7 @@ void HorseFormScreen::buildControls()
     Jockname_->setAccessibleName(QStringLiteral("Jockey's name(s)"));
     placeTwips(Jockname_, 1860, 840, 1620, 285);
     Jockname_->hide();
-    Jolist_ = new QComboBox(Frame3_);
+    Jolist_ = new ListBox(Frame3_);
     Jolist_->setObjectName(QStringLiteral("Jolist"));
     // Both lists open on "Not listed", by which Qt names them: their descriptions tell them apart.
     Jolist_->setAccessibleName(QStringLiteral("Jockey list"));
@@ -308,7 +309,7 @@ void HorseFormScreen::buildControls()
     Trainername_->setAccessibleName(QStringLiteral("Trainer (if known)"));
     placeTwips(Trainername_, 1560, 1200, 2940, 285);
     Trainername_->hide();
-    TRlist_ = new QComboBox(Frame3_);
+    TRlist_ = new ListBox(Frame3_);
     TRlist_->setObjectName(QStringLiteral("TRlist"));
     TRlist_->setAccessibleName(QStringLiteral("Trainer list"));
     TRlist_->setAccessibleDescription(QStringLiteral("Trainer list"));

@@ -3,12 +3,10 @@
 #include "platform/ui/ScreenLayout.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -204,24 +202,6 @@ private:
     QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
 };
 
-// Keeps a list's popup from opening over a modal screen that blocks the list (a screen reader's press
-// opens it without the mouse): the popup is closed as it is shown.
-class ListPopupGuard : public QObject {
-public:
-    ListPopupGuard(QComboBox* list, QWidget* popup) : QObject(popup), list_(list) { popup->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && blockedByModal(list_))
-            list_->hidePopup();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QComboBox* list_;
-};
-
 bool isButtonClass(const QString& className)
 {
     return className == QLatin1String("QPushButton") || className == QLatin1String("QCheckBox") ||
@@ -333,14 +313,8 @@ bool blockedByModal(const QWidget* control)
         if (w == modal)
             return false;
     }
-    // A screen modal to its own window blocks only the windows it was opened from; any other blocks all.
-    if (modal->windowModality() == Qt::WindowModal) {
-        for (const QWidget* w = openedFrom(modal); w; w = openedFrom(w)) {
-            if (w == window)
-                return true;
-        }
-        return false;
-    }
+    // The program's modal screens are modal to the whole program (a dialog's own event loop), so the one on
+    // top blocks every other window.
     return true;
 }
 
@@ -383,15 +357,7 @@ void installAccessibleControls(QWidget* placed)
         // Factories installed last are asked first, so these come before Qt's own.
         QAccessible::installFactory(&controlFactory);
     }
-    if (!placed)
-        return;
-    static const char* const kPopupGuarded = "tarvexPopupGuarded";
-    if (auto* list = qobject_cast<QComboBox*>(placed); list && !list->property(kPopupGuarded).toBool()) {
-        // The list's popup is made now (Qt makes it when first asked for its view) so that it can be guarded.
-        list->setProperty(kPopupGuarded, true);
-        new ListPopupGuard(list, list->view()->parentWidget());
-    }
-    if (!madeByFactory(placed))
+    if (!placed || !madeByFactory(placed))
         return;
     // A control made before the factory was installed may already have Qt's own interface (setting a
     // caption asks for it): that one is dropped, so the next question gets ours.

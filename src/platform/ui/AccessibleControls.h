@@ -9,9 +9,10 @@
 // - an action reaches only what the mouse and the keys could: on a control of a window that a modal
 //   screen blocks it does nothing.
 // Lists (combo boxes) keep Qt's own interface, which on Linux names a list by its current text, offers
-// its popup's entries as children and relates it to its caption label (the label's buddy); a list that a
-// modal screen blocks does not open its popup. A scroll bar has its value as Qt's own interface gives
-// it, but one that a modal screen blocks keeps its value when a screen reader sets or steps it.
+// its popup's entries as children and relates it to its caption label (the label's buddy); the screens'
+// lists (ListBox) do not open their popup while a modal screen blocks them. A scroll bar has its value as
+// Qt's own interface gives it, but one that a modal screen blocks keeps its value when a screen reader
+// sets or steps it.
 // The screen layout helper installs this the first time a control is placed, so every screen built
 // with it gets it; installing again does nothing.
 #include <QString>

@@ -5,13 +5,14 @@
 #include "platform/Messages.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextNumber.h"
-#include "platform/Version.h"
 #include "platform/Twips.h"
+#include "platform/Version.h"
 #include "platform/ui/AccessibleControls.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/ScreenLayout.h"
-#include "race/MeetingNeighbour.h"
 #include "race/LaneStatus.h"
+#include "race/MeetingNeighbour.h"
 #include "race/RaceCodes.h"
 #include "race/RaceDetailTexts.h"
 #include "race/RaceDetailsCheck.h"
@@ -79,7 +80,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 // hears the caption at the head of the list's description.
 QComboBox* makeCombo(QWidget* parent, const QString& name, const QString& caption, bool editable, const QString& tip)
 {
-    auto* c = new QComboBox(parent);
+    auto* c = new ListBox(parent);
     c->setObjectName(name);
     c->setAccessibleName(caption);
     c->setEditable(editable);
