@@ -2,11 +2,14 @@
 // becomes the file of a race of 24 runner slots; the reports' reading must take only the file's whole
 // records (filling a file only when it was empty), leave a file that held anything byte for byte
 // unchanged, and every record must show on the horse form and draw in the three reports without
-// overflowing its text fields.
+// overflowing its text fields. Then the horse form's Save of one runner's names (its TAB number from the
+// input's first byte, beyond the file's records at times) must store them exactly when the TAB number
+// has a whole record, change nothing else of the file, and say what it did with a partial record.
 #include "FuzzSupport.h"
 
 #include "jockeytrainer/JockeyTrainerFile.h"
 #include "jockeytrainer/JockeyTrainerReport.h"
+#include "jockeytrainer/JockeyTrainerSave.h"
 #include "jockeytrainer/StrikeRateTexts.h"
 #include "platform/Messages.h"
 #include "platform/RecorderSurface.h"
@@ -26,6 +29,49 @@ namespace {
 QString jtPath() { return folder().filePath(QStringLiteral("FUZZ 04_05_02 R_1.JTF")); }
 
 constexpr double kRunners = 24.0;
+
+QByteArray fileBytes()
+{
+    QFile f(jtPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The Save of the runner of TAB number 1 to 26 into the file as the reading left it (an empty one filled
+// with a blank record for every runner).
+void checkSave(const QByteArray& input)
+{
+    RaceState race;
+    race.chooseRaceFile(folder().filePath(QStringLiteral("FUZZ 04_05_02 R_1.TVX")));
+    race.horsecount = kRunners;
+    JockeyTrainerState jt;
+    const int tab = input.isEmpty() ? 1 : 1 + static_cast<std::uint8_t>(input[0]) % 26;
+    const QByteArray before = fileBytes();
+    const JockeyTrainerSaveResult result =
+        saveRunnerJockeyTrainer(race, jt, false, tab, QStringLiteral("J SMITH"), QStringLiteral("T BROWN"));
+
+    const QByteArray after = fileBytes();
+    const int length = JockeyTrainerRecord::Length;
+    const int whole = static_cast<int>(before.size() / length);
+    check(after.size() == before.size(), "a Save never grows or shrinks the file");
+    check(result.stored == (tab <= whole), "the names are stored exactly when the TAB number has a whole record");
+    const qsizetype at = static_cast<qsizetype>(tab - 1) * length;
+    if (result.stored) {
+        const JockeyTrainerRecord saved = JockeyTrainerRecord::decode(after.mid(at, length));
+        check(saved.JockeyName.trimmed() == QStringLiteral("J SMITH") && saved.TrainerName.trimmed() == QStringLiteral("T BROWN"),
+              "the runner's record holds the names");
+        check(after.left(at) == before.left(at) && after.mid(at + length) == before.mid(at + length),
+              "the rest of the file is left as it was");
+    } else {
+        check(after == before, "a Save that stores nothing changes nothing");
+    }
+    const bool partial = before.size() % length != 0;
+    check(result.warning.contains(QStringLiteral("not a whole record of 251 bytes")) == partial, "a partial record is named");
+    check(result.warning.contains(QStringLiteral("were stored in its whole record")) == (result.stored && partial),
+          "a Save beside a partial record says that it stored the names");
+    check(!result.stored || !result.warning.contains(QStringLiteral("the file is left as it is")),
+          "a Save that stored never says the file was left as it is");
+    check(result.warning.contains(QStringLiteral(" are not stored")) == !result.stored, "a Save that cannot store says so");
+}
 
 } // namespace
 
@@ -47,10 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto records = readJockeyTrainerRecords(jtPath(), kRunners, &leftover);
     check(records.has_value(), "the file is read");
     check(leftover.isEmpty() == (size % JockeyTrainerRecord::Length == 0), "a partial record is named");
-    const QByteArray after = [] {
-        QFile f(jtPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray after = fileBytes();
     if (input.isEmpty()) {
         check(after.size() == 24 * JockeyTrainerRecord::Length, "an empty file is filled for every runner");
         check(records->size() == 24, "and its blank records are read");
@@ -81,5 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(rows == listed, "one row per listed record");
         check(reportNameWidth(kind, *records) <= 55, "the name width stays within two names");
     }
+
+    checkSave(input);
     return 0;
 }
