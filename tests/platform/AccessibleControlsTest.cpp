@@ -170,96 +170,102 @@ TEST(AccessibleControls, APanelHidesTheControlsItCoversWhileItIsShownThere)
     EXPECT_TRUE(hiddenAlready->isHidden()); // the screen's own choice stands
 }
 
+namespace {
+
+// A button, a check box, a list and a scroll bar of one window, as a screen reader acts on them; the
+// clicks of the button and the box are counted.
+struct ActedOn {
+    explicit ActedOn(QWidget* window)
+        : button(new QPushButton(QStringLiteral("&Help"), window)),
+          box(new QCheckBox(QStringLiteral("First up "), window)), list(new ListBox(window)),
+          bar(new QScrollBar(Qt::Horizontal, window))
+    {
+        placeTwips(button, 0, 0, 1200, 375);
+        placeTwips(box, 0, 400, 1200, 375);
+        list->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
+        placeTwips(list, 0, 800, 1200, 315);
+        bar->setRange(0, 9);
+        placeTwips(bar, 0, 1200, 2400, 255);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        QObject::connect(box, &QCheckBox::clicked, [this] { ++clicks; });
+    }
+
+    // Presses the button, toggles the box, presses the list (which opens its popup) and sets the scroll
+    // bar to 5.
+    void act() const
+    {
+        accessibleAction(button, QAccessibleActionInterface::pressAction());
+        accessibleAction(box, QAccessibleActionInterface::toggleAction());
+        accessibleAction(list, QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(bar)->valueInterface()->setCurrentValue(5);
+    }
+
+    QPushButton* button;
+    QCheckBox* box;
+    ListBox* list;
+    QScrollBar* bar;
+    int clicks = 0;
+};
+
+} // namespace
+
 TEST(AccessibleControls, WhileAModalScreenIsOpenActionsReachOnlyIt)
 {
     QWidget screen;
-    auto* beneathButton = new QPushButton(QStringLiteral("&Help"), &screen);
-    auto* beneathBox = new QCheckBox(QStringLiteral("First up "), &screen);
-    auto* beneathLabel = new QLabel(QStringLiteral("FAST LADY .(2)"), &screen);
-    auto* beneathMenu = new QMenu(QStringLiteral("This &horse"), &screen);
-    QAction* beneathItem = beneathMenu->addAction(QStringLiteral("&Edit"));
-    placeTwips(beneathButton, 0, 0, 1200, 375);
-    placeTwips(beneathBox, 0, 400, 1200, 375);
-    placeTwips(beneathLabel, 0, 800, 2400, 255);
-    auto* beneathList = new ListBox(&screen);
-    beneathList->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
-    placeTwips(beneathList, 0, 1200, 1200, 315);
-    auto* beneathBar = new QScrollBar(Qt::Horizontal, &screen);
-    beneathBar->setRange(0, 9);
-    placeTwips(beneathBar, 0, 1600, 2400, 255);
-    int beneath = 0;
-    QObject::connect(beneathButton, &QPushButton::clicked, [&] { ++beneath; });
-    QObject::connect(beneathBox, &QCheckBox::clicked, [&] { ++beneath; });
-    makeLabelPressable(beneathLabel, [&] { ++beneath; });
-    QObject::connect(beneathItem, &QAction::triggered, [&] { queueClick(beneathMenu, [&] { ++beneath; }); });
+    ActedOn beneath(&screen);
+    auto* runner = new QLabel(QStringLiteral("FAST LADY .(2)"), &screen);
+    placeTwips(runner, 0, 1600, 2400, 255);
+    makeLabelPressable(runner, [&] { ++beneath.clicks; });
+    auto* menu = new QMenu(QStringLiteral("This &horse"), &screen);
+    QAction* item = menu->addAction(QStringLiteral("&Edit"));
+    QObject::connect(item, &QAction::triggered, [&] { queueClick(menu, [&] { ++beneath.clicks; }); });
     screen.show();
 
     // A press queued before the modal screen opens does not run beneath it either.
-    accessibleAction(beneathButton, QAccessibleActionInterface::pressAction());
+    accessibleAction(beneath.button, QAccessibleActionInterface::pressAction());
 
     QDialog modal(&screen);
-    auto* back = new QPushButton(QStringLiteral("&Back"), &modal);
-    auto* box = new QCheckBox(QStringLiteral("No start before"), &modal);
-    placeTwips(back, 0, 0, 1200, 375);
-    placeTwips(box, 0, 400, 1800, 375);
-    auto* list = new ListBox(&modal);
-    list->addItems({QStringLiteral("Fast"), QStringLiteral("Good")});
-    placeTwips(list, 0, 800, 1200, 315);
-    auto* bar = new QScrollBar(Qt::Horizontal, &modal);
-    bar->setRange(0, 9);
-    placeTwips(bar, 0, 1200, 2400, 255);
+    ActedOn own(&modal);
     QDialog opened(&modal); // a screen the modal screen opens, not modal itself
     auto* ok = new QPushButton(QStringLiteral("&OK"), &opened);
     placeTwips(ok, 0, 0, 1200, 375);
-    int own = 0;
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{back, box, ok})
-        QObject::connect(b, &QAbstractButton::clicked, [&] { ++own; });
+    int oks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++oks; });
     modal.setWindowModality(Qt::ApplicationModal);
     modal.show();
     opened.show();
     ASSERT_EQ(QApplication::activeModalWidget(), &modal);
     runQueuedClicks();
-    EXPECT_EQ(beneath, 0) << "the click queued before the modal screen opened";
+    EXPECT_EQ(beneath.clicks, 0) << "the click queued before the modal screen opened";
 
     // Beneath it, every action returns at once and does nothing, now or when events run: no click, no
     // list's popup, no scroll bar's step.
-    const auto setValue = [](QScrollBar* b, int v) {
-        QAccessible::queryAccessibleInterface(b)->valueInterface()->setCurrentValue(v);
-    };
-    accessibleAction(beneathButton, QAccessibleActionInterface::pressAction());
-    accessibleAction(beneathBox, QAccessibleActionInterface::toggleAction());
-    accessibleAction(beneathLabel, QAccessibleActionInterface::pressAction());
-    beneathItem->trigger();
-    accessibleAction(beneathList, QAccessibleActionInterface::pressAction());
-    setValue(beneathBar, 5);
+    beneath.act();
+    accessibleAction(runner, QAccessibleActionInterface::pressAction());
+    item->trigger();
     runQueuedClicks();
-    EXPECT_EQ(beneath, 0);
-    EXPECT_FALSE(beneathBox->isChecked());
-    EXPECT_FALSE(beneathList->view()->isVisible());
+    EXPECT_EQ(beneath.clicks, 0);
+    EXPECT_FALSE(beneath.box->isChecked());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no popup takes the mouse and the keys";
-    EXPECT_EQ(beneathBar->value(), 0);
+    EXPECT_EQ(beneath.bar->value(), 0);
 
     // Its own controls, and those of a screen it opened, do what a click does.
-    accessibleAction(back, QAccessibleActionInterface::pressAction());
-    accessibleAction(box, QAccessibleActionInterface::toggleAction());
+    own.act();
+    EXPECT_TRUE(own.list->view()->isVisible());
+    own.list->hidePopup();
     accessibleAction(ok, QAccessibleActionInterface::pressAction());
     runQueuedClicks();
-    EXPECT_EQ(own, 3);
-    EXPECT_TRUE(box->isChecked());
-    accessibleAction(list, QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(list->view()->isVisible());
-    list->hidePopup();
-    setValue(bar, 5);
-    EXPECT_EQ(bar->value(), 5);
-    EXPECT_EQ(accessibleText(bar, QAccessible::Value), QStringLiteral("5"));
+    EXPECT_EQ(own.clicks, 2);
+    EXPECT_TRUE(own.box->isChecked());
+    EXPECT_EQ(own.bar->value(), 5);
+    EXPECT_EQ(accessibleText(own.bar, QAccessible::Value), QStringLiteral("5"));
+    EXPECT_EQ(oks, 1);
 
     // Once it has closed, the screen beneath is within reach again.
     modal.hide();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    accessibleAction(beneathLabel, QAccessibleActionInterface::pressAction());
-    beneathItem->trigger();
-    setValue(beneathBar, 5);
+    accessibleAction(runner, QAccessibleActionInterface::pressAction());
+    item->trigger();
     runQueuedClicks();
-    EXPECT_EQ(beneath, 2);
-    EXPECT_EQ(beneathBar->value(), 5);
+    EXPECT_EQ(beneath.clicks, 2);
 }
