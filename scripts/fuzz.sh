@@ -29,9 +29,8 @@ while [ $# -gt 0 ]; do
     *) names+=("$1"); shift ;;
   esac
 done
-for n in "$seconds" "$seed"; do
-  [[ "$n" =~ ^[0-9]*$ ]] || { echo "$usage" >&2; exit 2; }
-done
+# Whole numbers only, and a session of at least a second (libFuzzer takes 0 seconds as no limit).
+[[ "$seed" =~ ^[0-9]+$ && ( -z "$seconds" || "$seconds" =~ ^[1-9][0-9]*$ ) ]] || { echo "$usage" >&2; exit 2; }
 
 # The same sanitizer settings for every run, whatever the caller's environment holds. A smaller
 # quarantine keeps the fuzzers' memory modest on a shared machine.
