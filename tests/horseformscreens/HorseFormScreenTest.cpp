@@ -195,6 +195,16 @@ TEST(HorseFormScreen, FillsAndSavesOneRunnerOfANewRace)
     EXPECT_EQ(r.race.thishorse.FileMode, 2);
 }
 
+TEST(HorseFormScreen, EmptyStartListsAreHeardByTheirCaptionsInTheRacesUnits)
+{
+    RaceOnDisk r(fixtures::newRace(QStringLiteral("Belmont"), QStringLiteral("04_05_02"), 3, 3), false);
+    HorseFormScreen screen(r.race);
+    for (const char* weight : {"Combo_5", "Combo_1"})
+        EXPECT_EQ(readList(control<QComboBox>(screen, weight)).name, "Weight (lb's)") << weight;
+    for (const char* length : {"Combo_3", "Combo_0"})
+        EXPECT_EQ(readList(control<QComboBox>(screen, length)).name, "Race length (y)") << length;
+}
+
 TEST(HorseFormScreen, FlagsAfterEveryWayOfLeaving)
 {
     using Leave = std::function<void(QDialog&)>;
