@@ -21,6 +21,7 @@
 
 using namespace tarvex;
 using tarvex::fuzz::check;
+using tarvex::fuzz::fileBytes;
 using tarvex::fuzz::folder;
 using tarvex::fuzz::writeFile;
 
@@ -29,12 +30,6 @@ namespace {
 QString jtPath() { return folder().filePath(QStringLiteral("FUZZ 04_05_02 R_1.JTF")); }
 
 constexpr double kRunners = 24.0;
-
-QByteArray fileBytes()
-{
-    QFile f(jtPath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The Save of the runner of TAB number 1 to 26 into the file as the reading left it (an empty one filled
 // with a blank record for every runner).
@@ -45,11 +40,11 @@ void checkSave(const QByteArray& input)
     race.horsecount = kRunners;
     JockeyTrainerState jt;
     const int tab = input.isEmpty() ? 1 : 1 + static_cast<std::uint8_t>(input[0]) % 26;
-    const QByteArray before = fileBytes();
+    const QByteArray before = fileBytes(jtPath());
     const JockeyTrainerSaveResult result =
         saveRunnerJockeyTrainer(race, jt, false, tab, QStringLiteral("J SMITH"), QStringLiteral("T BROWN"));
 
-    const QByteArray after = fileBytes();
+    const QByteArray after = fileBytes(jtPath());
     const int length = JockeyTrainerRecord::Length;
     const int whole = static_cast<int>(before.size() / length);
     check(after.size() == before.size(), "a Save never grows or shrinks the file");
@@ -93,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto records = readJockeyTrainerRecords(jtPath(), kRunners, &leftover);
     check(records.has_value(), "the file is read");
     check(leftover.isEmpty() == (size % JockeyTrainerRecord::Length == 0), "a partial record is named");
-    const QByteArray after = fileBytes();
+    const QByteArray after = fileBytes(jtPath());
     if (input.isEmpty()) {
         check(after.size() == 24 * JockeyTrainerRecord::Length, "an empty file is filled for every runner");
         check(records->size() == 24, "and its blank records are read");

@@ -62,25 +62,27 @@ void setColours(QWidget* w, const QColor& background, const QColor& text, bool f
         w->setAutoFillBackground(true);
 }
 
-// Whether a list's caption stands outside the list's parent, where Qt does not find it: a list inside a
-// start's frame, whose caption stands left of the frame.
-bool captionOutside(const QLabel* caption, const QWidget* box)
+// What a screen reader reads of a box by its caption's text. A text box takes the text as its accessible
+// name; a list keeps Qt's own naming, by its current text, with the caption as its label. Qt finds that
+// label only among the list's siblings: a list whose caption stands outside its frame takes the text as
+// the name it is heard by while it is empty (Qt would name it by the frame's title), and as its
+// description while that is still `describedBefore` (none yet, or the caption's earlier text: not a
+// tooltip of its own).
+void nameByCaptionText(const QLabel* caption, QWidget* box, const QString& text, const QString& describedBefore)
 {
-    return qobject_cast<const QComboBox*>(box) && caption->parentWidget() != box->parentWidget();
+    const bool list = qobject_cast<QComboBox*>(box) != nullptr;
+    const bool outside = list && caption->parentWidget() != box->parentWidget();
+    if (!list || outside)
+        box->setAccessibleName(text);
+    if (outside && box->accessibleDescription() == describedBefore)
+        box->setAccessibleDescription(text);
 }
 
-// A caption names its box: it becomes the caption label's buddy (the box is labelled by it). A text
-// box also takes the caption as its accessible name; a list keeps Qt's own naming, by its current
-// text, with the caption as its label. Qt finds that label only among the list's siblings: a list
-// whose caption stands outside its frame takes the caption as the name it is heard by while it is
-// empty (Qt would name it by the frame's title), and as its description while it has no tooltip.
+// A caption names its box: it becomes the caption label's buddy (the box is labelled by it).
 void nameByCaption(QLabel* caption, QWidget* box)
 {
     caption->setBuddy(box);
-    if (!qobject_cast<QComboBox*>(box) || captionOutside(caption, box))
-        box->setAccessibleName(caption->text());
-    if (captionOutside(caption, box) && box->accessibleDescription().isEmpty())
-        box->setAccessibleDescription(caption->text());
+    nameByCaptionText(caption, box, caption->text(), QString());
 }
 
 // Sets a caption, and what a screen reader reads of its box by it.
@@ -88,13 +90,8 @@ void setCaption(QLabel* caption, const QString& text)
 {
     const QString before = caption->text();
     caption->setText(text);
-    QWidget* box = caption->buddy();
-    if (!box)
-        return;
-    if (!qobject_cast<QComboBox*>(box) || captionOutside(caption, box))
-        box->setAccessibleName(text);
-    if (captionOutside(caption, box) && box->accessibleDescription() == before)
-        box->setAccessibleDescription(text);
+    if (QWidget* box = caption->buddy())
+        nameByCaptionText(caption, box, text, before);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption)
